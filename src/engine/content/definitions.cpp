@@ -1,0 +1,108 @@
+#include "engine/content/definitions.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/content/library.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+using Entries = std::vector<Node::Entry>;
+
+Node& ValueAt(Entries& entries, const std::string& key) {
+    const auto found = std::ranges::find(entries, key, &Node::Entry::key);
+    return found != entries.end() ? found->value : entries.emplace_back(Node::Entry{key}).value;
+}
+
+Entries EntriesOf(const Node& map) {
+    return {map.Entries().begin(), map.Entries().end()};
+}
+
+Node LoadBase(std::string_view kind, const Node& name, int depth) {
+    if (depth > kDeepestNesting) name.Fail("this extends or contains itself");
+    return Library::Current().Load(kind, name);
+}
+
+Node Overlay(const Node& base, const Node& definition, int depth);
+
+Node OverlayChildren(const Node& base, const Node& children, int depth) {
+    Entries entries = EntriesOf(base);
+    for (const Node::Entry& child : children.Entries()) {
+        Library::Current().Attempt([&] {
+            const Node inherited = base[child.key];
+            const Node resolved = IsRemoved(child.value)
+                                      ? child.value
+                                      : Overlay(IsRemoved(inherited) ? Node() : inherited, child.value, depth + 1);
+            ValueAt(entries, child.key) = resolved;
+        });
+    }
+    return Node::Map(std::move(entries), children.Where());
+}
+
+/// Lays a definition over one that is resolved already.
+Node Overlay(const Node& base, const Node& definition, int depth) {
+    if (definition.IsScalar()) return Overlay(base, Node::Map({{"extends", definition}}, definition.Where()), depth);
+
+    Node inherited = base;
+    const Node parents = definition["extends"];
+    for (const Node& name : parents.Items())
+        inherited = Overlay(inherited, LoadBase("templates", name, depth), depth + 1);
+
+    Entries entries = EntriesOf(inherited);
+    for (const auto& [key, value] : definition.Entries()) {
+        if (key == "extends" || key == "abstract") continue;
+        Node& merged = ValueAt(entries, key);
+        const bool isBareComponent =
+            value.IsNull() && merged.IsMap() && std::isupper(static_cast<unsigned char>(key[0]));
+        if (key == "children") {
+            merged = OverlayChildren(merged, value, depth);
+        } else if (!isBareComponent) {
+            merged = Merge(merged, value);
+        }
+    }
+    return Node::Map(std::move(entries), definition.Where());
+}
+
+Node OverlayScene(const Node& base, const Node& definition, int depth) {
+    definition.AllowOnly({"index", "extends", "theme", "objects", "legend", "origin", "map"});
+    Node inherited = base;
+    const Node parents = definition["extends"];
+    for (const Node& name : parents.Items())
+        inherited = OverlayScene(inherited, LoadBase("scenes", name, depth), depth + 1);
+    if (const Node theme = definition["theme"]) {
+        const Node name = Node::Scalar(theme.AsString() + "_theme", theme.Where());
+        inherited = OverlayScene(inherited, LoadBase("scenes", name, depth), depth + 1);
+    }
+
+    Entries entries = EntriesOf(inherited);
+    ValueAt(entries, "objects") = OverlayChildren(inherited["objects"], definition["objects"], depth);
+    const Node ownLegend = definition["legend"];
+    Entries legend = EntriesOf(inherited["legend"]);
+    for (const auto& [symbol, meaning] : ownLegend.Entries()) ValueAt(legend, symbol) = meaning;
+    ValueAt(entries, "legend") = Node::Map(std::move(legend));
+    for (const char* key : {"origin", "map"}) ValueAt(entries, key) = Merge(inherited[key], definition[key]);
+    return Node::Map(std::move(entries), definition.Where());
+}
+
+}  // namespace
+
+Node ResolveObject(const Node& definition) {
+    return Overlay({}, definition, 0);
+}
+
+Node ResolveScene(const Node& definition) {
+    return OverlayScene({}, definition, 0);
+}
+
+bool IsRemoved(const Node& definition) {
+    return definition.IsScalar() && definition.AsString() == "removed";
+}
+
+std::string_view WithoutNumber(std::string_view key) {
+    return key.substr(0, key.find('#'));
+}
+
+}  // namespace engine
