@@ -1,0 +1,95 @@
+#include "engine/physics/internal/collider_index.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+namespace engine::physics {
+namespace {
+
+/// A scale that differs by less has only picked up rounding on its way to a new parent.
+constexpr float kLeastRescale = 1e-4f;
+
+bool IsDormant(const Collider& collider, const Body* body) {
+    if (!HasSanePose(collider.Owner())) return true;
+    if (!body || body->IsSimulated()) return false;
+    return !collider.IsTrigger() || &body->Owner() == &collider.Owner();
+}
+
+}  // namespace
+
+Presence& ColliderIndex::Add(Collider& collider) {
+    ++lastId;
+    Presence& presence = presences.emplace(lastId, Presence{collider, lastId}).first->second;
+    MarkStale(presence);
+    return presence;
+}
+
+void ColliderIndex::Remove(Presence& presence) {
+    DropLeaves(presence);
+    if (presence.isStale) std::erase(stale, &presence);
+    if (presence.hasChanged) std::erase(changed, &presence);
+    presences.erase(std::uint64_t{presence.id});
+}
+
+Presence* ColliderIndex::Find(std::uint64_t id) {
+    const auto entry = presences.find(id);
+    return entry == presences.end() ? nullptr : &entry->second;
+}
+
+void ColliderIndex::MarkStale(Presence& presence) {
+    if (!std::exchange(presence.isStale, true)) stale.push_back(&presence);
+}
+
+void ColliderIndex::Refresh() {
+    for (Presence* presence : stale) Refresh(*presence);
+    stale.clear();
+}
+
+void ColliderIndex::FinishStep() {
+    for (Presence* presence : changed) {
+        presence->hasChanged = false;
+        presence->steppedPose = presence->pose;
+    }
+    changed.clear();
+}
+
+void ColliderIndex::Refresh(Presence& presence) {
+    const GameObject& object = presence.collider.Owner();
+    presence.isStale = false;
+    if (!std::exchange(presence.hasChanged, true)) changed.push_back(&presence);
+    presence.body = presence.collider.AttachedBody().Get();
+
+    if (IsDormant(presence.collider, presence.body)) {
+        DropLeaves(presence);
+        presence.needsShapes = true;
+        return;
+    }
+    presence.pose = PoseOf(object);
+    if (const auto& before = presence.steppedPose) {
+        presence.hasEverMoved |= before->p != presence.pose.p || before->q.GetXAxis() != presence.pose.q.GetXAxis();
+    }
+    if (presence.needsShapes || Distance(presence.scale, object.Scale()) > kLeastRescale) {
+        DropLeaves(presence);
+        GrowLeaves(presence);
+        return;
+    }
+    for (const Leaf& leaf : presence.leaves) tree.MoveProxy(leaf.proxy, leaf.piece.Bounds(presence.pose), b2Vec2_zero);
+}
+
+void ColliderIndex::GrowLeaves(Presence& presence) {
+    presence.scale = presence.collider.Owner().Scale();
+    presence.needsShapes = false;
+    ++presence.shapeVersion;
+    for (const Piece& piece : PiecesOf(presence.collider.Shapes(presence.scale))) {
+        presence.leaves.push_back({&presence, piece});
+    }
+    for (Leaf& leaf : presence.leaves) leaf.proxy = tree.CreateProxy(leaf.piece.Bounds(presence.pose), &leaf);
+}
+
+void ColliderIndex::DropLeaves(Presence& presence) {
+    for (const Leaf& leaf : presence.leaves) tree.DestroyProxy(leaf.proxy);
+    presence.leaves.clear();
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,80 @@
+#include "engine/physics/internal/contact_book.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+
+namespace engine::physics {
+namespace {
+
+/// The calls of one kind of contact.
+struct Calls {
+    Contact enter;
+    Contact stay;
+    Contact exit;
+};
+
+Calls CallsOf(ContactBook::Kind kind) {
+    using enum Contact;
+    if (kind == ContactBook::Kind::Trigger) return {TriggerEnter, TriggerStay, TriggerExit};
+    return {CollisionEnter, CollisionStay, CollisionExit};
+}
+
+void Tell(Collider& own, Contact contact, Collider& other) {
+    const Ref<Body> body = own.AttachedBody();
+    own.Owner().SendContact(contact, other);
+    if (body && body->IsSimulated() && &body->Owner() != &own.Owner()) body->Owner().SendContact(contact, other);
+}
+
+}  // namespace
+
+void ContactBook::Report(Kind kind, const std::vector<Pair>& pairs) {
+    const Calls calls = CallsOf(kind);
+    std::vector<Pair>& book = Book(kind);
+
+    std::vector<Pair> ended;
+    std::ranges::set_difference(book, pairs, std::back_inserter(ended));
+    for (const Pair pair : ended) {
+        if (std::erase(book, pair) > 0) Post(calls.exit, pair);
+        DeliverAll();
+    }
+    for (const Pair pair : pairs) {
+        if (!index.Find(pair.first) || !index.Find(pair.second)) continue;  // An earlier handler disabled it.
+        const auto place = std::lower_bound(book.begin(), book.end(), pair);
+        const bool isNew = place == book.end() || *place != pair;
+        if (isNew) book.insert(place, pair);
+        Post(isNew ? calls.enter : calls.stay, pair);
+        DeliverAll();
+    }
+}
+
+void ContactBook::Withdraw(Presence& presence) {
+    const auto involves = [&](Pair pair) { return pair.first == presence.id || pair.second == presence.id; };
+    for (const Kind kind : {Kind::Trigger, Kind::Collision}) {
+        for (const Pair pair : Book(kind)) {
+            if (involves(pair)) Post(CallsOf(kind).exit, pair);
+        }
+        std::erase_if(Book(kind), involves);
+    }
+    index.Remove(presence);
+    DeliverAll();
+}
+
+void ContactBook::Post(Contact contact, Pair pair) {
+    notices.push_back({contact, index.Find(pair.first)->collider, index.Find(pair.second)->collider});
+}
+
+void ContactBook::DeliverAll() {
+    if (std::exchange(isDelivering, true)) return;  // A handler caused these; they wait until it has returned.
+    for (; !notices.empty(); notices.pop_front()) {
+        const Notice& notice = notices.front();
+        Tell(notice.first, notice.contact, notice.second);
+        Tell(notice.second, notice.contact, notice.first);
+    }
+    isDelivering = false;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,89 @@
+#include "engine/physics/internal/contact_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/internal/fixtures.h"
+#include "engine/physics/physics.h"
+
+namespace engine::physics {
+namespace {
+
+/// The upward part of a surface's normal from which it is a floor, a gentle slope, and level.
+constexpr float kFloorNormal = 0.5f;
+constexpr float kGentleNormal = 0.9f;
+constexpr float kLevelNormal = 0.99999f;
+/// Floors that differ by less than this in height are flush with each other.
+constexpr float kSeamHeight = 2 * b2_polygonRadius;
+/// A one-way platform holds a body that has sunk no deeper into it than this, and rises no faster than that.
+constexpr float kOneWayDepth = 0.1f;
+constexpr float kOneWayRise = 0.5f;
+
+/// A contact as one of its bodies feels it.
+struct Support {
+    float upward = 0;  ///< 1 for a level floor, 0 for a wall, -1 for a ceiling.
+    float height = 0;
+};
+
+Support SupportOf(const b2Body& body, const b2Contact& contact) {
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    return {contact.GetFixtureB()->GetBody() == &body ? manifold.normal.y : -manifold.normal.y, manifold.points[0].y};
+}
+
+float LowestPoint(const b2Body& body) {
+    float lowest = b2_maxFloat;
+    for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2AABB bounds;
+        fixture->GetShape()->ComputeAABB(&bounds, body.GetTransform(), 0);
+        lowest = std::min(lowest, bounds.lowerBound.y);
+    }
+    return lowest;
+}
+
+/// The whole body must be on top, or a jumper would come to hang from the platform by his shoulders.
+bool PassesOneWay(const b2Body& body, b2Fixture* platform, const b2Contact& contact) {
+    if (!OwnerOf(platform).collider.IsOneWay()) return false;
+    const Support support = SupportOf(body, contact);
+    const float rise = body.GetLinearVelocity().y - platform->GetBody()->GetLinearVelocity().y;
+    return support.upward < kFloorNormal || rise > kOneWayRise || LowestPoint(body) < support.height - kOneWayDepth;
+}
+
+/// A body rests slightly sunk into its floor, so the corner of a flush neighbour would kick it into the air.
+bool TripsOnSeam(const b2Body& body, const b2Contact& contact) {
+    if (body.GetType() != b2_dynamicBody) return false;
+    const Support corner = SupportOf(body, contact);
+    if (corner.upward < kGentleNormal || corner.upward >= kLevelNormal) return false;
+
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        if (!IsPressing(*edge->contact)) continue;
+        const Support floor = SupportOf(body, *edge->contact);
+        if (floor.upward >= kLevelNormal && std::abs(floor.height - corner.height) < kSeamHeight) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return Physics::CanTouch(OwnerOf(a).collider, OwnerOf(b).collider);
+}
+
+void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
+    const auto slipsPast = [&](b2Fixture* mover, b2Fixture* obstacle) {
+        return PassesOneWay(*mover->GetBody(), obstacle, *contact) || TripsOnSeam(*mover->GetBody(), *contact);
+    };
+    b2Fixture* a = contact->GetFixtureA();
+    b2Fixture* b = contact->GetFixtureB();
+    if (slipsPast(a, b) || slipsPast(b, a)) contact->SetEnabled(false);
+}
+
+bool IsPressing(const b2Contact& contact) {
+    return contact.IsTouching() && contact.IsEnabled();
+}
+
+bool StandsOn(const b2Body& rider, const b2Contact& contact) {
+    return IsPressing(contact) && SupportOf(rider, contact).upward >= kFloorNormal;
+}
+
+}  // namespace engine::physics

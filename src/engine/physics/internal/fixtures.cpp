@@ -1,0 +1,137 @@
+#include "engine/physics/internal/fixtures.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+
+namespace engine::physics {
+namespace {
+
+/// Box2D welds points that are closer than its slop, and aborts if too few are left.
+constexpr float kSmallestSize = 2 * b2_linearSlop;
+/// The inertia for each unit of mass of a body with nothing solid about it: that of a disc about a unit across.
+constexpr float kShapelessInertia = 0.125f;
+
+/// Whether a convex polygon is broad enough in every direction.
+bool HasBreadth(const std::vector<b2Vec2>& corners) {
+    float doubledArea = 0;
+    float perimeter = 0;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const b2Vec2 next = corners[(index + 1) % corners.size()];
+        doubledArea += b2Cross(corners[index] - corners[0], next - corners[0]);
+        perimeter += b2Distance(corners[index], next);
+    }
+    return std::abs(doubledArea) > perimeter * kSmallestSize / 2;
+}
+
+class FixtureMaker {
+public:
+    FixtureMaker(const Presence& presence, b2Body& host, const b2Transform& pose) : host(host), pose(pose) {
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&presence);
+        definition.density = 1;
+        definition.friction = std::max(SaneOrZero(presence.collider.Friction()), 0.0f);
+        definition.restitution = SaneOrZero(presence.collider.Bounce());
+    }
+
+    void AddPiece(const Piece& piece) {
+        std::vector<b2Vec2> corners;
+        for (int index = 0; index < piece.count; ++index) corners.push_back(b2Mul(pose, piece.corners[index]));
+
+        if (piece.count == 1) {
+            AddCircle(corners[0], piece.radius);
+        } else if (piece.count > 2) {
+            AddPolygon(corners);
+        } else if (piece.radius > 0) {
+            AddCapsule(corners[0], corners[1], piece.radius);
+        } else {
+            AddEdge(corners[0], corners[1]);
+        }
+    }
+
+    /// A loop is solid from outside only, and things slide over its corners without catching.
+    void AddLoop(const Path& outline) {
+        std::vector<b2Vec2> corners;
+        for (const Vec2 corner : outline) {
+            if (!IsSane(corner)) return;
+            corners.push_back(b2Mul(pose, ToBox2D(corner)));
+        }
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            if (b2Distance(corners[index], corners[(index + 1) % corners.size()]) < kSmallestSize) return;
+        }
+        b2ChainShape loop;
+        loop.CreateLoop(corners.data(), static_cast<int>(corners.size()));
+        Add(loop);
+    }
+
+    std::vector<b2Fixture*> made;
+
+private:
+    void AddCircle(b2Vec2 centre, float radius) {
+        if (radius < kSmallestSize) return;
+        b2CircleShape circle;
+        circle.m_p = centre;
+        circle.m_radius = radius;
+        Add(circle);
+    }
+
+    void AddPolygon(const std::vector<b2Vec2>& corners) {
+        if (!HasBreadth(corners)) return;
+        b2PolygonShape polygon;
+        polygon.Set(corners.data(), static_cast<int>(corners.size()));
+        Add(polygon);
+    }
+
+    /// The waist is narrowed by the skin that Box2D puts on polygons, or its corners would catch on ledges.
+    void AddCapsule(b2Vec2 from, b2Vec2 to, float radius) {
+        AddCircle(from, radius);
+        AddCircle(to, radius);
+        b2Vec2 side = (to - from).Skew();
+        side.Normalize();
+        side *= radius - b2_polygonRadius;
+        AddPolygon({from - side, to - side, to + side, from + side});
+    }
+
+    void AddEdge(b2Vec2 from, b2Vec2 to) {
+        if (b2Distance(from, to) < kSmallestSize) return;
+        b2EdgeShape edge;
+        edge.SetTwoSided(from, to);
+        Add(edge);
+    }
+
+    void Add(const b2Shape& shape) {
+        definition.shape = &shape;
+        made.push_back(host.CreateFixture(&definition));
+    }
+
+    b2Body& host;
+    b2Transform pose;
+    b2FixtureDef definition;
+};
+
+}  // namespace
+
+std::vector<b2Fixture*> MakeFixtures(const Presence& presence, b2Body& host, const b2Transform& pose) {
+    FixtureMaker maker{presence, host, pose};
+    const std::vector<Path> outlines = presence.collider.Outlines(presence.scale);
+    for (const Path& outline : outlines) maker.AddLoop(outline);
+    if (outlines.empty()) {
+        for (const Leaf& leaf : presence.leaves) maker.AddPiece(leaf.piece);
+    }
+    return std::move(maker.made);
+}
+
+const Presence& OwnerOf(b2Fixture* fixture) {
+    return *reinterpret_cast<const Presence*>(fixture->GetUserData().pointer);
+}
+
+void SetMass(b2Body& body, float mass) {
+    body.ResetMassData();
+    b2MassData spread;
+    body.GetMassData(&spread);
+    const bool hasArea = spread.mass > 0 && spread.I > 0;
+    spread.I = mass * (hasArea ? spread.I / spread.mass : kShapelessInertia + spread.center.LengthSquared());
+    spread.mass = mass;
+    body.SetMassData(&spread);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/internal/piece.h"
+
+namespace engine {
+class Body;
+class Collider;
+}  // namespace engine
+
+namespace engine::physics {
+
+struct Presence;
+
+/// One piece of a collider, as a leaf of the index's tree.
+struct Leaf {
+    Presence* owner = nullptr;
+    Piece piece;
+    int proxy = b2_nullNode;
+
+    PlacedPiece Placed() const;
+};
+
+/// An enabled collider as physics last saw it.
+struct Presence {
+    Collider& collider;
+    /// Counts up as colliders are enabled. Contacts are reported in this order, so that runs repeat exactly.
+    std::uint64_t id = 0;
+
+    Body* body = nullptr;      ///< The nearest one on the collider's object or above it.
+    std::vector<Leaf> leaves;  ///< None while nothing can touch it.
+    b2Transform pose = PoseAt(b2Vec2_zero);
+    Vec2 scale;
+    int shapeVersion = 0;  ///< Goes up whenever the leaves are made anew.
+
+    bool isStale = false;     ///< The collider has changed since the fields above were read from it.
+    bool needsShapes = true;  ///< It has changed in more than its pose.
+    bool hasChanged = false;  ///< It has changed since the last step, so its contacts must be looked for again.
+    bool hasEverMoved = false;
+    std::optional<b2Transform> steppedPose;  ///< Where the last step left it.
+
+    /// Scenery has no body and has never moved. It does not notice other scenery.
+    bool IsScenery() const { return !body && !hasEverMoved; }
+};
+
+inline PlacedPiece Leaf::Placed() const {
+    return {piece, owner->pose};
+}
+
+/// Two colliders that touch, the older one first.
+struct Pair {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+
+    Pair(const Presence& a, const Presence& b) : first(std::min(a.id, b.id)), second(std::max(a.id, b.id)) {}
+    auto operator<=>(const Pair&) const = default;
+};
+
+/// Puts pairs in order and keeps one of each, however many pieces of the two colliders touch.
+inline void SortAndMerge(std::vector<Pair>& pairs) {
+    std::ranges::sort(pairs);
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,100 @@
+#include "engine/physics/internal/rigid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/internal/fixtures.h"
+
+namespace engine::physics {
+namespace {
+
+/// Less than this is rounding, picked up on the way through a parent's pose.
+constexpr float kLeastLift = 1e-4f;
+
+b2BodyType TwinType(BodyType type) {
+    return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+}
+
+b2Body& MakeTwin(const GameObject& object, b2World& world) {
+    b2BodyDef definition;
+    definition.position = SaneOrZero(object.Position());
+    definition.angle = Radians(object.Angle());
+    return *world.CreateBody(&definition);
+}
+
+}  // namespace
+
+Rigid::Rigid(Body& body, b2World& world) : body(body), twin(MakeTwin(body.Owner(), world)) {
+    twin.GetUserData().pointer = reinterpret_cast<std::uintptr_t>(this);
+    RememberPose();
+}
+
+Rigid::~Rigid() {
+    twin.GetWorld()->DestroyBody(&twin);
+}
+
+b2Vec2 Rigid::Place() {
+    const GameObject& object = body.Owner();
+    const bool isSane = HasSanePose(object);
+    twin.SetEnabled(body.IsSimulated() && isSane);
+    wasLifted = false;
+    if (!isSane) return b2Vec2_zero;
+
+    const bool changesType = twin.GetType() != TwinType(body.Type());
+    twin.SetType(TwinType(body.Type()));
+    needsMass |= changesType;
+
+    // A new type drops the contacts; setting the pose has Box2D find them again before the body can fall.
+    if (!changesType && object.Position() == knownPosition && object.Angle() == knownAngle) return b2Vec2_zero;
+    const b2Vec2 shift = ToBox2D(object.Position()) - twin.GetPosition();
+    // The twin counts whole turns, and hinge limits rely on that count.
+    const float turn = std::remainder(Radians(object.Angle()) - twin.GetAngle(), 2 * b2_pi);
+    twin.SetTransform(ToBox2D(object.Position()), twin.GetAngle() + turn);
+    wasLifted = std::abs(shift.y) > kLeastLift;
+    RememberPose();
+    return shift;
+}
+
+void Rigid::Launch() {
+    const Body::Pushes pushes = std::exchange(body.pushes, {});
+    if (!twin.IsEnabled() || body.Type() == BodyType::Static) return;
+
+    const float mass = body.SafeMass();
+    if (needsMass || mass != appliedMass || twin.IsFixedRotation() != body.freezeRotation) {
+        twin.SetFixedRotation(body.freezeRotation);
+        SetMass(twin, mass);
+        appliedMass = mass;
+        needsMass = false;
+    }
+    twin.SetBullet(body.isContinuous);
+    twin.SetGravityScale(SaneOrZero(body.gravityScale));
+    twin.SetLinearDamping(std::max(SaneOrZero(body.drag), 0.0f));
+    twin.SetAngularDamping(std::max(SaneOrZero(body.angularDrag), 0.0f));
+    twin.SetLinearVelocity(SaneOrZero(body.velocity));
+    twin.SetAngularVelocity(body.freezeRotation ? 0 : Radians(SaneOrZero(body.angularVelocity)));
+    twin.ApplyForceToCenter(SaneOrZero(pushes.force), true);
+    twin.ApplyTorque(SaneOrZero(pushes.torque), true);
+    twin.ApplyAngularImpulse(SaneOrZero(pushes.angularImpulse), true);
+}
+
+void Rigid::WriteBack() {
+    if (!twin.IsEnabled() || body.Type() == BodyType::Static) return;
+    body.velocity = FromBox2D(twin.GetLinearVelocity());
+    body.angularVelocity = Degrees(twin.GetAngularVelocity());
+    // A kinematic body at rest is left to follow its parent.
+    if (body.Type() == BodyType::Kinematic && body.velocity == Vec2{} && body.angularVelocity == 0) return;
+
+    GameObject& object = body.Owner();
+    const Vec2 position = FromBox2D(twin.GetPosition());
+    if (position != object.Position()) object.SetPosition(position);
+    if (!body.freezeRotation) object.SetAngle(Degrees(twin.GetAngle()));
+    RememberPose();
+}
+
+void Rigid::RememberPose() {
+    knownPosition = body.Owner().Position();
+    knownAngle = body.Owner().Angle();
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,78 @@
+// The casts and overlaps of `Physics`.
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/internal/space.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+namespace {
+
+using namespace physics;
+
+/// An endless cast is cut off here, far beyond any level.
+constexpr float kLongestCast = 1e4f;
+
+void ForEachCandidate(const b2AABB& area, LayerMask mask, FunctionRef<void(const Leaf&)> visit) {
+    ColliderIndex& index = Space::Current().index;
+    index.Refresh();
+    index.ForEachNear(area, [&](const Leaf& leaf) {
+        if (mask.Has(leaf.owner->collider.Owner().Layer())) visit(leaf);
+    });
+}
+
+std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask mask) {
+    const std::optional<Piece> piece = Piece::Of(shape);
+    if (!piece) return {};
+    const PlacedPiece area{*piece, PoseAt(b2Vec2_zero)};
+
+    std::map<std::uint64_t, Collider*> byAge;
+    ForEachCandidate(piece->Bounds(area.pose), mask, [&](const Leaf& leaf) {
+        if (Gap(area, leaf.Placed()) <= b2_epsilon) byAge[leaf.owner->id] = &leaf.owner->collider;
+    });
+    std::vector<Ref<Collider>> found;
+    for (const auto& [id, collider] : byAge) found.push_back(collider);
+    return found;
+}
+
+}  // namespace
+
+Hit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+    return CircleCast(origin, 0, direction, length, mask);
+}
+
+Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask) {
+    direction = direction.Normalized();
+    length = Clamp(length, 0.0f, kLongestCast);
+    const std::optional<Piece> path = Piece::Of({{origin, origin + direction * length}, radius});
+    if (!path) return {};
+    const Probe probe{ToBox2D(origin), ToBox2D(direction), length, radius};
+
+    Hit nearest;
+    std::uint64_t nearestId = 0;
+    ForEachCandidate(path->Bounds(PoseAt(b2Vec2_zero)), mask, [&](const Leaf& leaf) {
+        const std::optional<Impact> impact = probe.Against(leaf.Placed());
+        if (!impact) return;
+        if (nearest && std::pair{nearest.distance, nearestId} <= std::pair{impact->distance, leaf.owner->id}) return;
+        nearest = {leaf.owner->collider, FromBox2D(impact->point), FromBox2D(impact->normal), impact->distance};
+        nearestId = leaf.owner->id;
+    });
+    return nearest;
+}
+
+Ref<Collider> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
+    const std::vector<Ref<Collider>> found = OverlapCircleAll(centre, radius, mask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Ref<Collider>> Physics::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask) {
+    return Overlap({{centre}, radius}, mask);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBoxAll(const Rect& box, LayerMask mask) {
+    return Overlap(BoxShape(box.Center(), box.Size()), mask);
+}
+
+}  // namespace engine
