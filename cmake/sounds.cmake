@@ -41,3 +41,6 @@ block()
 
     add_custom_target(sounds ALL DEPENDS ${made})
 endblock()
+
+set_source_files_properties(src/engine/audio/sound.cpp PROPERTIES
+    COMPILE_DEFINITIONS EMBERS_SOUNDS_DIR="${EMBERS_SOUNDS_DIR}" SKIP_PRECOMPILE_HEADERS ON)
