@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +28,9 @@ struct Pointer {
 /// a tap shorter than a frame is still seen, going down in one frame and up in the next.
 class Input : public System {
 public:
+    /// As a finger, the mouse is a pointer only while its left button is down, so nothing is ever hovered over.
+    explicit Input(bool mouseIsFinger = false);
+
     static bool IsHeld(KeyCode key);
     static bool WentDown(KeyCode key);
     static bool WentUp(KeyCode key);
@@ -57,6 +61,54 @@ public:
     void ReportFinger(int id, Vec2 position, bool down);
     void ReportStick(Vec2 position);
     void ReportPads(std::vector<std::string> names);
+
+private:
+    struct KeyReport {
+        KeyCode key;
+        bool down;
+    };
+    struct MouseReport {
+        Vec2 position;
+    };
+    struct FingerReport {
+        int id;
+        Vec2 position;
+        bool down;
+    };
+    using Report = std::variant<KeyReport, MouseReport, FingerReport>;
+
+    /// What needs no queue: the latest reading or the sum since the last frame is all that matters.
+    struct Readings {
+        std::string text;
+        Vec2 wheel;
+        Vec2 stick;
+        std::vector<std::string> pads;
+    };
+
+    struct Frame {
+        std::bitset<kKeyCodeCount> held;
+        std::bitset<kKeyCodeCount> changed;
+        std::vector<KeyCode> keysDown;
+        std::vector<Pointer> pointers;
+        Vec2 lastPosition;
+        Readings readings;
+    };
+
+    static const Frame& Now();
+
+    void BeginFrame() override;
+    void ForgetLastFrame();
+    void ListMouse();
+    // Each is false when the report has to wait, because it would hide a change made in this frame.
+    bool Apply(const KeyReport& report);
+    bool Apply(const MouseReport& report);
+    bool Apply(const FingerReport& report);
+
+    bool mouseIsFinger;
+    std::vector<Report> reports;
+    Readings incoming;
+    Vec2 mouse;
+    Frame frame;
 };
 
 }  // namespace engine

@@ -1,0 +1,144 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "engine/core/log.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// While this lives no file can be written to, which to the writer is a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int);
+    rlimit before{};
+};
+
+class StorageTest : public testing::Test {
+protected:
+    void Restart() {
+        store.reset();
+        store.emplace(path);
+    }
+
+    TemporaryFolder folder;
+    std::string path = folder.Path() / "my store?.db";
+    std::vector<std::string> logged;
+    engine::Log::Listener listener{[this](auto, std::string_view message) { logged.emplace_back(message); }};
+    std::optional<Preferences> store{path};
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {
+    Preferences::SetInt("Tovin's", -7);
+    Preferences::SetFloat("volume", 1);
+    Preferences::SetFloat("broken", NAN);
+    Preferences::SetString("digits", "12");
+    EXPECT_EQ(Preferences::GetInt("Tovin's"), -7);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Tovin's"), -7);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("broken")));
+    EXPECT_EQ(Preferences::GetString("digits"), "12");
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+
+    Preferences::DeleteAll();
+    Preferences::SetFloat("volume", 1);
+    Restart();
+    EXPECT_FALSE(Preferences::Has("digits"));
+    EXPECT_TRUE(Preferences::Has("volume"));
+}
+
+TEST_F(StorageTest, AFullDiskIsLoggedOnceAndTheChangesWait) {
+    Preferences::SetInt("coins", 1);
+    Preferences::Save();
+    {
+        const FullDisk full;
+        Preferences::SetInt("coins", 1);
+        Preferences::Save();
+        EXPECT_TRUE(logged.empty()) << "a save with nothing changed went to the disk";
+        Preferences::SetInt("coins", 2);
+        Preferences::Save();
+        Preferences::Save();
+    }
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("Cannot save")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 2);
+}
+
+TEST_F(StorageTest, StartingOnAFullDiskReadsWhatWasStoredAndLeavesItAlone) {
+    Preferences::SetInt("coins", 1);
+    store.reset();
+    {
+        const FullDisk full;
+        Restart();
+    }
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+    Preferences::SetInt("coins", 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+}
+
+TEST_F(StorageTest, EveryDamagedStoreIsSetAside) {
+    Preferences::SetString("long", std::string(50'000, 'x'));
+    store.reset();
+    const std::string damages[] = {Files::Read(path)->substr(0, 10'000), std::string(5000, '?')};
+    for (const std::string& damage : damages) {
+        store.reset();
+        ASSERT_TRUE(Files::Write(path, damage));
+        Restart();
+        Preferences::SetInt("coins", Preferences::GetInt("coins") + 3);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("coins"), 3);
+    }
+    EXPECT_TRUE(Files::Read(path + ".damaged-1") == damages[0]);
+    EXPECT_TRUE(Files::Read(path + ".damaged-2") == damages[1]);
+}
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const TemporaryFolder snapshots;
+    const auto file = snapshots.Path() / "level1.xml";
+    EXPECT_FALSE(Files::Read(file));
+    ASSERT_TRUE(Files::Write(file, "old"));
+    const bool written = (FullDisk(), Files::Write(file, "new"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(snapshots.Path()), {}), 1);
+}
+
+TEST_F(StorageTest, TheDataFolderOverridesSettingsWhereItMakesSense) {
+    const TemporaryFolder content;
+    ASSERT_TRUE(Files::Write(content.Path() / "settings.yaml", "server: {host: far, port: 13}"));
+    ASSERT_TRUE(Files::Write(folder.Path() / "settings.yaml", "server: {host: near, port: many}"));
+    {
+        const Settings settings(content.Path(), folder.Path());
+        EXPECT_EQ(Settings::GetString("server.host"), "near");
+        EXPECT_EQ(Settings::GetInt("server.port"), 13);
+        EXPECT_EQ(Settings::GetString("server.host.name"), "");
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("settings.yaml:1:"), HasSubstr("has no")));
+    }
+    ASSERT_TRUE(Files::Write(folder.Path() / "settings.yaml", "server: {host: [near"));
+    const Settings settings(content.Path(), folder.Path());
+    EXPECT_EQ(Settings::GetString("server.host"), "far");
+}
+
+}  // namespace
+}  // namespace platform
