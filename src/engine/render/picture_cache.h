@@ -1,0 +1,62 @@
+#pragma once
+
+#include <compare>
+#include <map>
+#include <vector>
+
+#include "engine/render/picture.h"
+#include "engine/render/raster.h"
+
+namespace engine {
+
+class Painter;
+
+/// Keeps each picture's pixels at the densities it is drawn at. Densities come in steps, so that something that
+/// swells or shrinks is rasterised a few times and not in every frame.
+class PictureCache {
+public:
+    enum class Form { Whole, Parts };
+
+    explicit PictureCache(Painter& painter) : painter(painter) {}
+
+    /// Rasterises on first use. The picture must not be empty.
+    const Raster& Get(const Picture& picture, Form form, float pixelsPerUnit);
+
+    /// Orders what `Get` would give for the picture, in parts when it has some. Counts as a use.
+    void Request(const Picture& picture, float pixelsPerUnit);
+    /// Whether it has been used, at any density, since uses were last forgotten.
+    bool IsUsed(const Picture& picture) const;
+    /// Makes all that has been requested, on every core.
+    void FulfilRequests();
+
+    /// Starts telling used pictures from unused ones afresh.
+    void ForgetUses();
+    void EvictUnused();
+
+    size_t Count() const { return entries.size(); }
+
+private:
+    struct Key {
+        const void* picture;
+        Form form;
+        int step;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Entry {
+        Picture picture;
+        Form form;
+        float density;
+        bool used = true;
+        Raster raster;
+    };
+
+    Entry& Use(const Picture& picture, Form form, float pixelsPerUnit);
+
+    Painter& painter;
+    std::map<Key, Entry> entries;
+    std::vector<Entry*> requests;
+};
+
+}  // namespace engine

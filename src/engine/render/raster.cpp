@@ -1,0 +1,198 @@
+#include "engine/render/raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include <librsvg/rsvg.h>
+
+#include "engine/core/log.h"
+#include "engine/render/geometry.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBlockSize = 32;
+constexpr int kSmallestPatchedArea = 200 * 200;
+/// Clear pixels round each part, so that its edge is smooth when turned and no neighbour bleeds in.
+constexpr int kGutter = 2;
+
+/// Pixel columns from `left` and rows from `top`, up to but without `right` and `bottom`.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    PixelBox Grown(int margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
+
+    Rect UvIn(const Bitmap& bitmap) const {
+        const auto width = static_cast<float>(bitmap.width), height = static_cast<float>(bitmap.height);
+        return {{left / width, 1 - bottom / height}, {right / width, 1 - top / height}};
+    }
+};
+
+class Svg {
+public:
+    explicit Svg(const Picture& picture) : size(picture.Bounds().Size()) {
+        const std::string& source = picture.Source();
+        GError* error = nullptr;
+        handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error));
+        if (error) Log::Error("The picture {} cannot be drawn: {}", picture.Name(), error->message);
+        g_clear_error(&error);
+    }
+
+    /// Draws the element that `selector` names, or everything when it is null.
+    Bitmap Render(float density, const char* selector) const {
+        Bitmap bitmap(PixelsFor(size.x * density), PixelsFor(size.y * density));
+        if (!handle) return bitmap;
+
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.BytesPerRow());
+        cairo_t* cairo = cairo_create(surface);
+        // Stretching to whole pixels here, and not through the viewport, avoids a half-covered last row or column.
+        const RsvgRectangle viewport = {0, 0, size.x * density, size.y * density};
+        cairo_scale(cairo, bitmap.width / viewport.width, bitmap.height / viewport.height);
+        rsvg_handle_render_layer(handle.get(), cairo, selector, &viewport, nullptr);
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+        return bitmap;
+    }
+
+private:
+    static int PixelsFor(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+    Vec2 size;
+    std::unique_ptr<RsvgHandle, void (*)(gpointer)> handle = {nullptr, g_object_unref};
+};
+
+enum class Cover { Empty, Partial, Solid };
+
+/// Looks one pixel beyond the block too, because filtering does.
+Cover CoverOf(const Bitmap& bitmap, const PixelBox& block) {
+    const PixelBox box = block.Grown(1);
+    std::uint32_t inAny = 0, inAll = ~0u;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, bitmap.height); ++y) {
+        for (int x = std::max(box.left, 0); x < std::min(box.right, bitmap.width); ++x) {
+            inAny |= bitmap.At(x, y);
+            inAll &= bitmap.At(x, y);
+        }
+    }
+    if (inAny == 0) return Cover::Empty;
+    return inAll >> 24 == 0xff ? Cover::Solid : Cover::Partial;
+}
+
+struct Block {
+    PixelBox box;
+    Cover cover;
+};
+
+/// Adds a run of blocks, lengthening the one right above it when that is its like.
+void AddRun(std::vector<Block>& blocks, const Block& run) {
+    const auto above = std::ranges::find_if(blocks, [&](const Block& block) {
+        return block.cover == run.cover && block.box.bottom == run.box.top && block.box.left == run.box.left &&
+               block.box.right == run.box.right;
+    });
+    if (above != blocks.end()) {
+        above->box.bottom = run.box.bottom;
+    } else if (run.cover != Cover::Empty) {
+        blocks.push_back(run);
+    }
+}
+
+std::vector<Raster::Patch> FindPatches(const Bitmap& bitmap) {
+    const bool small = bitmap.width * bitmap.height < kSmallestPatchedArea;
+    const int step = small ? std::max(bitmap.width, bitmap.height) : kBlockSize;
+
+    std::vector<Block> blocks;
+    for (int top = 0; top < bitmap.height; top += step) {
+        Block run = {{}, Cover::Empty};
+        for (int left = 0; left < bitmap.width; left += step) {
+            const PixelBox box = {left, top, std::min(left + step, bitmap.width), std::min(top + step, bitmap.height)};
+            const Cover cover = CoverOf(bitmap, box);
+            if (cover != run.cover) AddRun(blocks, std::exchange(run, {box, cover}));
+            run.box.right = box.right;
+        }
+        AddRun(blocks, run);
+    }
+
+    // Like kinds in a row make one batch.
+    std::ranges::stable_sort(blocks, {}, &Block::cover);
+    std::vector<Raster::Patch> patches;
+    for (const Block& block : blocks) patches.push_back({block.box.UvIn(bitmap), block.cover == Cover::Solid});
+    return patches;
+}
+
+/// The box round all that is not clear; its width is negative when there is nothing.
+PixelBox InkOf(const Bitmap& bitmap) {
+    PixelBox ink = {bitmap.width, bitmap.height, 0, 0};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y) == 0) continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1};
+        }
+    }
+    return ink;
+}
+
+/// Lays boxes out in rows on a sheet of a given width that grows downwards.
+class Shelves {
+public:
+    explicit Shelves(int width) : sheet(width, 0) {}
+
+    /// Copies `box` of `source` to a free place with a gutter round it, and says where.
+    PixelBox Add(const Bitmap& source, const PixelBox& box) {
+        const PixelBox padded = box.Grown(kGutter);
+        if (left + padded.Width() > sheet.width) {
+            left = 0;
+            top = sheet.height;
+        }
+        const PixelBox place = {left, top, left + padded.Width(), top + padded.Height()};
+        left = place.right;
+        sheet.height = std::max(sheet.height, place.bottom);
+        sheet.pixels.resize(static_cast<size_t>(sheet.width) * sheet.height);
+
+        for (int row = 0; row < box.Height(); ++row) {
+            std::copy_n(&source.At(box.left, box.top + row), box.Width(),
+                        &sheet.At(place.left + kGutter, place.top + kGutter + row));
+        }
+        return place.Grown(-kGutter);
+    }
+
+    Bitmap sheet;
+
+private:
+    int left = 0;
+    int top = 0;
+};
+
+}  // namespace
+
+Raster RasteriseWhole(const Picture& picture, float density) {
+    Raster raster = {.bitmap = Svg(picture).Render(density, nullptr)};
+    raster.patches = FindPatches(raster.bitmap);
+    return raster;
+}
+
+Raster RasteriseParts(const Picture& picture, float density) {
+    const Svg svg(picture);
+    const Rect bounds = picture.Bounds();
+    Shelves shelves(static_cast<int>(bounds.Size().x * density) + 1 + 2 * kGutter);
+    std::vector<PixelBox> places;
+
+    Raster raster;
+    for (int part = Picture::kRootPart + 1; part < std::ssize(picture.Parts()); ++part) {
+        const Bitmap layer = svg.Render(density, ("#" + picture.Parts()[part].name).c_str());
+        const PixelBox ink = InkOf(layer);
+        if (ink.Width() <= 0) continue;
+        places.push_back(shelves.Add(layer, ink).Grown(1));
+        raster.cutouts.push_back({.part = part, .area = Portion(bounds, ink.Grown(1).UvIn(layer))});
+    }
+
+    raster.bitmap = std::move(shelves.sheet);
+    for (size_t i = 0; i < places.size(); ++i) raster.cutouts[i].uv = places[i].UvIn(raster.bitmap);
+    return raster;
+}
+
+}  // namespace engine

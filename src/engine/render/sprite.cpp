@@ -1,0 +1,72 @@
+#include "engine/render/sprite.h"
+
+#include <cmath>
+
+#include "engine/core/describe.h"
+#include "engine/render/painter.h"
+#include "engine/render/picture_cache.h"
+
+namespace engine {
+
+DESCRIBE(Sprite, BASE(Drawable), FIELDS(picture, flipX, flipY, additive, size, textureOffset));
+
+Rect Sprite::LocalBounds() const {
+    const Rect own = picture.Bounds();
+    if (!picture) return own;
+    const float x = size.x > 0 ? size.x / own.Size().x : 1;
+    const float y = size.y > 0 ? size.y / own.Size().y : 1;
+    return {{own.min.x * x, own.min.y * y}, {own.max.x * x, own.max.y * y}};
+}
+
+std::span<PartPose> Sprite::Poses() {
+    if (posedPicture != picture) {
+        posedPicture = picture;
+        poses.clear();
+        for (int part = 0; part < std::ssize(picture.Parts()); ++part) poses.push_back(picture.RestPose(part));
+    }
+    return poses;
+}
+
+PartPose* Sprite::FindPose(std::string_view part) {
+    const std::optional<int> index = picture.FindPart(part);
+    return index ? &Poses()[*index] : nullptr;
+}
+
+void Sprite::CopyLook(const Sprite& source) {
+    picture = source.picture;
+    flipX = source.flipX;
+    flipY = source.flipY;
+    posedPicture = source.posedPicture;
+    poses = source.poses;
+}
+
+void Sprite::Draw(Painter& painter) {
+    EnterObjectSpace(painter);
+    painter.SetTransform(painter.Transform() * Affine::From({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}));
+
+    const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    if (picture.IsFigure()) {
+        painter.DrawFigure(picture, Poses(), color, blend);
+    } else if (size == Vec2{} && textureOffset == Vec2{}) {
+        painter.Draw(picture, color, blend);
+    } else if (picture.Slice() != Picture::Borders{}) {
+        painter.DrawSliced(picture, LocalBounds(), 1, color);
+    } else {
+        painter.DrawTiled(picture, LocalBounds(), FirstTile(), color, blend);
+    }
+}
+
+void Sprite::Warm(Painter& painter) {
+    EnterObjectSpace(painter);
+    painter.Pictures().Request(picture, painter.PixelsPerUnit());
+}
+
+/// Copies repeat from the picture's own place. Only the offset's fraction counts, which keeps long scrolls precise.
+Rect Sprite::FirstTile() const {
+    const Rect own = picture.Bounds();
+    const Vec2 shift = {std::fmod(textureOffset.x, 1.0f) * own.Size().x,
+                        std::fmod(textureOffset.y, 1.0f) * own.Size().y};
+    return {own.min - shift, own.max - shift};
+}
+
+}  // namespace engine

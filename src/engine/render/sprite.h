@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+/// A picture on an object. When the picture has parts the sprite is a figure and holds a pose for each of them;
+/// flips, colour and order still apply to the whole.
+class Sprite : public Drawable {
+public:
+    Picture picture;
+    bool flipX = false;
+    bool flipY = false;
+    bool additive = false;
+    /// Repeats the picture over this many units, keeping the pivot at the same share of the whole. An axis left
+    /// at 0 has the picture's own length. A picture with slices is stretched between its borders instead.
+    Vec2 size;
+    /// Scrolls the picture within the sprite, wrapping round: raising x by 1 moves it left by its whole width.
+    Vec2 textureOffset;
+
+    /// The sprite's extent in its object's space, before flips.
+    Rect LocalBounds() const;
+
+    /// One pose for each of `picture.Parts()`. They start at rest, and again whenever the picture changes.
+    std::span<PartPose> Poses();
+    /// Null when the picture has no such part.
+    PartPose* FindPose(std::string_view part);
+
+    /// Takes the picture, the flips and the pose, as an afterimage does.
+    void CopyLook(const Sprite& source);
+
+    void Draw(Painter& painter) override;
+    void Warm(Painter& painter) override;
+
+private:
+    Rect FirstTile() const;
+
+    Picture posedPicture;
+    std::vector<PartPose> poses;
+};
+
+}  // namespace engine
