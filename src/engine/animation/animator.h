@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +15,7 @@ namespace engine {
 class FigurePoser;
 struct AnimationSet;
 struct Clip;
-struct Field;
+struct Transition;
 
 /// A file of animator states, as a field.
 class Animation {
@@ -54,6 +54,8 @@ public:
     /// The integer parameter "State", which the transitions watch.
     int State() const { return state; }
     void SetState(int value) { state = value; }
+    /// Sets a named flag, which transitions can watch too.
+    void SetBool(const std::string& flag, bool value);
 
     void Validate() const override;
 
@@ -71,6 +73,8 @@ private:
 
     const Clip* Current() const;
     void Update(float seconds);
+    bool Allows(const Transition& transition) const;
+    const Clip* ChooseNext();
     void Enter(const Clip& clip);
     void Advance(float seconds);
     void SendEvents(const Clip& clip, float from, float to);
@@ -81,8 +85,9 @@ private:
     const Clip* current = nullptr;
     const Clip* requested = nullptr;
     float time = 0;
-    /// Events up to this time into the state have been sent.
-    std::optional<float> sentUntil;
+    /// The state has played out, and its last values are in place.
+    bool settled = false;
+    std::set<std::string> raisedFlags;
     std::vector<BoundTrack> tracks;
     std::unique_ptr<FigurePoser> poser;
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/content/builder.h"
 #include "engine/content/library.h"
 #include "engine/content/phrase.h"
@@ -24,6 +25,10 @@ void CheckTemplates() {
         const Node abstract = definition["abstract"];
         if (!abstract || !abstract.AsBool()) Library::Current().FindTemplate(name);
     });
+}
+
+void CheckAnimations() {
+    ForEachDocument("animations", [](const std::string& name, const Node&) { Animation::FromContent(Node::Scalar(name)); });
 }
 
 void CheckScenes() {
@@ -57,6 +62,7 @@ void CheckTexts() {
 }  // namespace
 
 int CheckContent() {
+    CheckAnimations();
     CheckTemplates();
     CheckScenes();
     CheckTexts();

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// Builds every template and scene without running them, and compares the text tables. Logs each fault as an error
+/// Builds every animation, template and scene without running them, and compares the text tables. Logs each fault as an error
 /// and gives their number.
 int CheckContent();
 

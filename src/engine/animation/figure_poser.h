@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/picture.h"
+
+namespace engine {
+
+class GameObject;
+class Sprite;
+struct Clip;
+
+/// Writes a clip's poses into a figure, easing in from wherever the figure was when the clip began.
+class FigurePoser {
+public:
+    /// The figure is the first on or below `object`.
+    void Begin(const Clip& newClip, GameObject& object, bool easeIn);
+    /// `seconds` have passed since the last call, and the clip stands at `time`.
+    void Pose(float time, float seconds);
+    bool IsEasingIn() const { return !startPoses.empty(); }
+
+private:
+    void Bind();
+
+    const Clip* clip = nullptr;
+    Ref<Sprite> figure;
+    Picture boundPicture;
+    /// For each of the clip's channels, the part that it moves.
+    std::vector<std::optional<int>> parts;
+    std::vector<PartPose> startPoses;
+    float sinceBegin = 0;
+};
+
+}  // namespace engine

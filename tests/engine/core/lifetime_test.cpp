@@ -1,0 +1,122 @@
+#include "support/engine_test.h"
+#include "support/step_probe.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Lifetime = EngineTest;
+
+TEST_F(Lifetime, ACopyIsDeepAndItsInnerReferencesPointAtItself) {
+    library.Add("templates", "pair", R"(
+name: a
+StepProbe: {other: b, links: [{object: b, weight: 3}], spawns: pair, event: ["b:StepProbe.Add 2"]}
+children: {b: {at: [1, 0], StepProbe: {other: a}}})");
+    const Ref<GameObject> parent = GameObject::Create("parent", {10, 0});
+    const Ref<StepProbe> a = FindTemplate("pair").Create({.position = Vec2(5, 5), .parent = parent})->Get<StepProbe>();
+
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Create", "b.Create", "a.Enable", "b.Enable"));
+    EXPECT_EQ(a->other->Position(), Vec2(6, 5));
+    EXPECT_EQ(a->other->other, a);
+    EXPECT_EQ(a->links[0].object, &a->other->Owner());
+    a->event.Invoke();
+    EXPECT_EQ(a->other->number, 2);
+    EXPECT_EQ(FindTemplate("pair")->Get<StepProbe>()->other->number, 0);
+    RunFrames();
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Start", "b.Start"));
+}
+
+TEST_F(Lifetime, ASceneIsCreatedWholeBeforeAnythingStartsAndSkipsTheInactive) {
+    OpenScene("objects: {a: {StepProbe: }, off: {active: false, StepProbe: }, early: {EarlyProbe: }}");
+    EXPECT_THAT(StepProbe::TakeTrace(),
+                ElementsAre("early.Create", "a.Create", "early.Enable", "a.Enable", "early.Start", "a.Start"));
+    EXPECT_FALSE(FindByName("off"));
+    EXPECT_EQ(FindAll<StepProbe>().size(), 2);
+
+    const Ref<GameObject> a = FindByName("a");
+    a->SetActive(false);
+    a->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Disable", "a.Enable"));
+}
+
+TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
+    const Ref<GameObject> a = Spawn("{name: a, StepProbe: , children: {freed: {StepProbe: }, b: {StepProbe: }}}");
+    const Ref<GameObject> freed = a->FindChild("freed");
+    const Ref<StepProbe> b = a->FindChild("b")->Get<StepProbe>();
+    a->Get<StepProbe>()->on["Destroy"] = [&] { freed->SetParent(nullptr); };
+    a->Destroy(0.5f);
+    a->Destroy(0.5f);
+    RunFor(0.4f);
+    StepProbe::TakeTrace();
+    EXPECT_TRUE(a);
+
+    RunFor(0.2f);
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Disable", "a.Destroy", "b.Disable", "b.Destroy"));
+    GameObject::Create("takes a freed slot");
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    ASSERT_TRUE(freed);
+
+    freed->Get<StepProbe>()->RemoveComponent();
+    RunFrames();
+    EXPECT_THAT(freed->Components(), IsEmpty());
+}
+
+TEST_F(Lifetime, FollowingAnEmptyReferenceIsLoggedAndTheFrameGoesOn) {
+    const Ref<StepProbe> a = Spawn("{name: a, StepProbe: }")->Get<StepProbe>();
+    a->on["Start"] = [&] { a->other->Ping(); };
+    Spawn("{name: b, StepProbe: }");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing StepProbe")));
+    EXPECT_EQ(StepProbe::trace.back(), "b.Start");
+}
+
+TEST_F(Lifetime, AnAddedSceneOwnsWhatIsCreatedAndAKeptRiderOutlivesItsPlatform) {
+    library.Add("scenes", "screen", "objects: {platform: }");
+    library.Add("scenes", "level", "{index: 77, objects: {a: {StepProbe: }}}");
+    Scenes::Load("screen");
+    RunFrames();
+    const Ref<StepProbe> kept = Spawn("{name: kept, StepProbe: }")->Get<StepProbe>();
+    kept->Owner().KeepAcrossScenes();
+    kept->Owner().SetParent(FindByName("platform"));
+    kept->CallAfter("Ping", 1);
+
+    const SceneOperation load = Scenes::Load("level", Scenes::Mode::Additive);
+    RunFrames(3);
+    EXPECT_GT(load.Progress(), 0);
+    EXPECT_FALSE(load.IsDone());
+    RunFrames(10);
+    ASSERT_TRUE(load.IsDone());
+    const Ref<GameObject> created = GameObject::Create("created");
+    Scenes::Unload("screen");
+    RunFrames();
+    EXPECT_TRUE(created);
+    EXPECT_FALSE(FindByName("platform"));
+    EXPECT_EQ(Scenes::CurrentIndex(), 77);
+
+    Scenes::Load("screen");
+    RunFor(1);
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(kept->Owner().Parent());
+    EXPECT_EQ(StepProbe::trace.back(), "kept.Ping");
+}
+
+TEST_F(Lifetime, ReparentingKeepsTheWorldPoseEvenUnderAMirror) {
+    const Ref<GameObject> parent = Spawn("{at: [3, 1], angle: 90, scale: [-2, 2]}");
+    const Ref<GameObject> child = Spawn("{at: [5, 5], angle: -30, scale: 3}");
+    child->SetParent(parent);
+    EXPECT_NEAR(Distance(child->Position(), {5, 5}), 0, 1e-4);
+    EXPECT_NEAR(child->Angle(), 330, 1e-3);
+    EXPECT_EQ(child->Scale(), Vec2(3, 3));
+    EXPECT_NEAR(Distance(child->WorldTransform().Direction(kRight), child->Right() * 3), 0, 1e-4);
+
+    parent->SetParent(child);
+    child->SetPosition({NAN, 0});
+    EXPECT_EQ(TakeErrors().size(), 2);
+}
+
+}  // namespace
