@@ -8,7 +8,7 @@ namespace engine {
 /// Pins the body of its object to another body, or to the world, leaving it free to turn about the pin.
 ///
 /// The fields are read at the first physics step after it is enabled, so whoever adds one can still set them.
-/// It lets go when either body is removed. The two bodies do not collide.
+/// It lets go when either body is removed. The two do not collide, and nor do any dynamic bodies that are both hinged.
 class Hinge final : public Component {
 public:
     /// Empty means the world.

@@ -31,6 +31,10 @@ Support SupportOf(const b2Body& body, const b2Contact& contact) {
     return {contact.GetFixtureB()->GetBody() == &body ? manifold.normal.y : -manifold.normal.y, manifold.points[0].y};
 }
 
+bool Hangs(const b2Body& body) {
+    return body.GetType() == b2_dynamicBody && body.GetJointList();
+}
+
 float LowestPoint(const b2Body& body) {
     float lowest = b2_maxFloat;
     for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
@@ -66,6 +70,8 @@ bool TripsOnSeam(const b2Body& body, const b2Contact& contact) {
 }  // namespace
 
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    // Links and loads overlap where they meet; if they kicked each other, their chain would never come to rest.
+    if (Hangs(*a->GetBody()) && Hangs(*b->GetBody())) return false;
     return Physics::CanTouch(OwnerOf(a).collider, OwnerOf(b).collider);
 }
 

@@ -4,7 +4,7 @@
 
 namespace engine::physics {
 
-/// Decides for Box2D which solids collide: layers, ignored pairs, one-way platforms and seams in the floor.
+/// Decides for Box2D which solids collide: layers, ignored pairs, chains, one-way platforms and floor seams.
 class ContactRules : public b2ContactFilter, public b2ContactListener {
 private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

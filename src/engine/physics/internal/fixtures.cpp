@@ -9,8 +9,11 @@ namespace {
 
 /// Box2D welds points that are closer than its slop, and aborts if too few are left.
 constexpr float kSmallestSize = 2 * b2_linearSlop;
-/// The inertia for each unit of mass of a body with nothing solid about it: that of a disc about a unit across.
-constexpr float kShapelessInertia = 0.125f;
+/// Inertia for each unit of mass: that of a disc one unit across. A body with nothing solid about it gets this, and a
+/// hinged one no less, since small links that turn too easily whip about under a load.
+constexpr float kSteadyInertia = 0.125f;
+/// Enough to survive rounding beside an off-centre mass. Box2D aborts if none is left.
+constexpr float kLeastInertia = 1e-5f;
 
 /// Whether a convex polygon is broad enough in every direction.
 bool HasBreadth(const std::vector<b2Vec2>& corners) {
@@ -128,8 +131,11 @@ void SetMass(b2Body& body, float mass) {
     body.ResetMassData();
     b2MassData spread;
     body.GetMassData(&spread);
-    const bool hasArea = spread.mass > 0 && spread.I > 0;
-    spread.I = mass * (hasArea ? spread.I / spread.mass : kShapelessInertia + spread.center.LengthSquared());
+    const float offCentre = spread.center.LengthSquared();  // Box2D gives and takes inertia about the body's origin.
+    float inertia = spread.I > 0 ? spread.I / spread.mass - offCentre : kSteadyInertia;
+    if (body.GetJointList()) inertia = std::max(inertia, kSteadyInertia);
+    inertia = std::max(inertia, kLeastInertia * (1 + offCentre));
+    spread.I = mass * (inertia + offCentre);
     spread.mass = mass;
     body.SetMassData(&spread);
 }

@@ -38,6 +38,25 @@ void RefilterFixtures(b2Body& host, const std::vector<b2Fixture*>& fixtures) {
     host.SetTransform(host.GetPosition(), host.GetAngle());
 }
 
+b2RevoluteJointDef DefinitionOf(const Hinge& hinge, b2Body& support, b2Body& hanging) {
+    const Vec2 supportScale = hinge.connectedBody ? hinge.connectedBody->Owner().Scale() : Vec2{1, 1};
+    b2RevoluteJointDef definition;
+    definition.Initialize(&support, &hanging, hanging.GetWorldPoint(ToBox2D(hinge.anchor * hinge.Owner().Scale())));
+    if (!hinge.findsAnchor) definition.localAnchorA = SaneOrZero(hinge.connectedAnchor * supportScale);
+    definition.enableLimit = hinge.hasLimits;
+    definition.lowerAngle = Radians(SaneOrZero(hinge.lowerAngle));
+    definition.upperAngle = Radians(SaneOrZero(hinge.upperAngle));
+    if (definition.lowerAngle > definition.upperAngle) std::swap(definition.lowerAngle, definition.upperAngle);
+    return definition;
+}
+
+/// Lays a chain out link by link. Left to pull its links out of a heap, the solver would start it off with a lash.
+void BringToPin(const b2RevoluteJointDef& joint) {
+    b2Body& hanging = *joint.bodyB;
+    const b2Vec2 gap = joint.bodyA->GetWorldPoint(joint.localAnchorA) - hanging.GetWorldPoint(joint.localAnchorB);
+    hanging.SetTransform(hanging.GetPosition() + gap, hanging.GetAngle());
+}
+
 }  // namespace
 
 Simulation::Simulation() : world(ToBox2D(Physics::kGravity)) {
@@ -90,9 +109,9 @@ void Simulation::Refilter(const Presence& presence) {
 void Simulation::Step(float seconds, const std::vector<Presence*>& changed) {
     for (const auto& rigid : rigids) NoteShift(rigid->twin, rigid->Place());
     for (const Presence* presence : changed) UpdateSolid(*presence);
+    for (Link& link : links) Join(link);
     for (const auto& rigid : rigids) rigid->Launch();
     LowerRiders();
-    for (Link& link : links) Join(link);
 
     const bool hasJoints = world.GetJointCount() > 0;
     world.Step(seconds, hasJoints ? kJointedIterations : kVelocityIterations,
@@ -174,22 +193,12 @@ void Simulation::Join(Link& link) {
     Rigid* own = RigidOf(hinge.Owner().Get<Body>().Get());
     Rigid* other = RigidOf(hinge.connectedBody.Get());
     if (!own || own == other || (hinge.connectedBody && !other)) return;
-    b2Body* support = other ? &other->twin : anchorOfWorld;
+    if (!IsSane(hinge.anchor * hinge.Owner().Scale())) return;
 
-    const Vec2 anchor = hinge.Owner().WorldTransform().Point(hinge.anchor);
-    Vec2 connectedAnchor = hinge.findsAnchor ? anchor : hinge.connectedAnchor;
-    if (other && !hinge.findsAnchor) connectedAnchor = other->body.Owner().WorldTransform().Point(connectedAnchor);
-    if (!IsSane(anchor) || !IsSane(connectedAnchor)) return;
-
-    b2RevoluteJointDef definition;
-    definition.Initialize(support, &own->twin, ToBox2D(anchor));
-    definition.localAnchorA = support->GetLocalPoint(ToBox2D(connectedAnchor));
-    if (hinge.hasLimits && IsSane(hinge.lowerAngle) && IsSane(hinge.upperAngle)) {
-        definition.enableLimit = true;
-        definition.lowerAngle = Radians(std::min(hinge.lowerAngle, hinge.upperAngle));
-        definition.upperAngle = Radians(std::max(hinge.lowerAngle, hinge.upperAngle));
-    }
+    b2RevoluteJointDef definition = DefinitionOf(hinge, other ? other->twin : *anchorOfWorld, own->twin);
+    if (own->twin.GetType() == b2_dynamicBody && !own->twin.GetJointList()) BringToPin(definition);
     link.joint = world.CreateJoint(&definition);
+    own->needsMass = true;
     link.hadPartner = other != nullptr;
 }
 

@@ -1,0 +1,148 @@
+#include "engine/physics/physics_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kZone = "BoxCollider: {isTrigger: true}";
+const std::string kFloater = "Body: {gravityScale: 0}, CircleCollider: {}";
+const std::string kBall = "at: [0, 0.5], Body: {}, CircleCollider: {}";
+
+using Contacts = PhysicsTest;
+
+TEST_F(Contacts, ReachBothSidesAndDisabledComponentsAndStayAtRest) {
+    const Thing floor = MakeFloor();
+    const Thing zone = Make("Zone", kZone);
+    const Thing ball = Make("Ball", kBall);
+    LogOf(zone).SetEnabled(false);
+    RunSteps(200);
+
+    EXPECT_THAT(LogOf(ball).entries, ElementsAre("trigger enter Zone", "hit enter Floor"));
+    EXPECT_THAT(LogOf(zone).entries, ElementsAre("trigger enter Ball"));
+    EXPECT_THAT(LogOf(floor).entries, ElementsAre("hit enter Ball"));
+    EXPECT_EQ(LogOf(zone).stays, 199);
+    EXPECT_EQ(LogOf(floor).stays, 199);
+}
+
+TEST_F(Contacts, ComeOncePerColliderAndReachTheObjectOfTheBody) {
+    const Thing zone = Make("Zone", kZone);
+    const Thing owner = Make("Owner", R"(Body: {gravityScale: 0}, CapsuleCollider: {},
+        children: {Shield: {ContactLog: {}, CircleCollider: {isTrigger: true}}})");
+    RunSteps();
+
+    EXPECT_THAT(LogOf(zone).entries, ElementsAre("trigger enter Owner", "trigger enter Shield"));
+    EXPECT_THAT(LogOf(owner).entries, ElementsAre("trigger enter Zone", "trigger enter Zone"));
+    EXPECT_THAT(LogOf(owner->FindChild("Shield")).entries, ElementsAre("trigger enter Zone"));
+}
+
+TEST_F(Contacts, EndHoweverAColliderLeaves) {
+    const std::map<std::string, std::function<void(Thing)>> ways{
+        {"teleported",
+         [](Thing ball) {
+             ball->SetPosition({0, 50});
+         }},
+        {"disabled", [](Thing ball) { ColliderOf(ball).SetEnabled(false); }},
+        {"deactivated", [](Thing ball) { ball->SetActive(false); }},
+        {"removed", [](Thing ball) { ColliderOf(ball).RemoveComponent(); }},
+        {"destroyed", [](Thing ball) { ball->Destroy(); }},
+        {"not simulated", [](Thing ball) { BodyOf(ball).SetSimulated(false); }},
+    };
+    const Thing floor = MakeFloor();
+    const Thing zone = Make("Zone", kZone);
+    for (const auto& [way, leave] : ways) {
+        const Thing ball = Make("Ball", kBall);
+        RunSteps(3);
+        leave(ball);
+        RunSteps();
+        EXPECT_THAT(LogOf(zone).Take(), ElementsAre("trigger enter Ball", "trigger exit Ball")) << way;
+        EXPECT_THAT(LogOf(floor).Take(), ElementsAre("hit enter Ball", "hit exit Ball")) << way;
+    }
+}
+
+TEST_F(Contacts, SurviveHandlersThatChangeEverything) {
+    const Thing coin = Make("Coin", kZone);
+    const Thing first = Make("First", "at: [0.7, 0], " + kFloater);
+    const Thing second = Make("Second", "at: [-0.7, 0], Body: {type: Kinematic}, CircleCollider: {radius: 0.25}");
+    LogOf(coin).onEnter = [&](Collider& other) {
+        coin->SetActive(false);
+        other.SetPosition({20, 0});
+        Make("Spark", "at: [20, 0], " + kZone);
+    };
+    RunSteps(2);
+
+    EXPECT_THAT(LogOf(coin).entries, ElementsAre("trigger enter First"));
+    EXPECT_THAT(LogOf(first).entries, ElementsAre("trigger enter Coin", "trigger exit Coin", "trigger enter Spark"));
+    EXPECT_THAT(LogOf(second).entries, IsEmpty());
+}
+
+TEST_F(Contacts, SceneryIsSilentUntilItMoves) {
+    MakeFloor();
+    Make("Zone", kZone);
+    const Thing bullet = Make("Bullet", kZone);
+    RunSteps(3);
+    EXPECT_THAT(LogOf(bullet).entries, IsEmpty());
+
+    bullet->Translate({0.1f, 0});
+    RunSteps(3);
+    EXPECT_THAT(LogOf(bullet).entries, ElementsAre("trigger enter Floor", "trigger enter Zone"));
+}
+
+TEST_F(Contacts, AFastTriggerCutsAThinRopeButATeleportDoesNot) {
+    const Thing rope = Make("Rope", "EdgeCollider: {isTrigger: true, points: [[0, -1], [0, 1]]}");
+    const Thing bullet = Make("Bullet", "at: [-0.5, 0], CircleCollider: {isTrigger: true, radius: 0.1}");
+    for (const float x : {-0.5f, 0.5f, 1.5f, -5.0f, 5.0f}) {
+        bullet->SetPosition({x, 0});
+        RunSteps();
+    }
+    EXPECT_THAT(LogOf(rope).entries, ElementsAre("trigger enter Bullet", "trigger exit Bullet"));
+}
+
+TEST_F(Contacts, OnlyAChildTriggerReportsUnderABodyThatIsNotSimulated) {
+    const Thing target = Make("Target", kFloater);
+    const Thing rusher = Make("Rusher", R"(Body: {simulated: false}, BoxCollider: {}, CircleCollider: {isTrigger: true},
+        children: {Detector: {BoxCollider: {isTrigger: true}}})");
+    RunSteps(5);
+
+    EXPECT_THAT(LogOf(target).entries, ElementsAre("trigger enter Detector"));
+    EXPECT_THAT(LogOf(rusher).entries, IsEmpty());
+    EXPECT_EQ(rusher->Position(), Vec2());
+}
+
+TEST_F(Contacts, FollowTheMatrixButNotALayerHeldForAMoment) {
+    Physics::IgnoreLayerCollision(kDefaultLayer, kIgnoreRaysLayer);
+    MakeFloor();
+    Make("Zone", kZone);
+    const Thing ball = Make("Ball", kBall);
+    RunSteps(3);
+    LogOf(ball).Take();
+
+    ball->SetLayer(kIgnoreRaysLayer);
+    ball->SetLayer(kDefaultLayer);
+    RunSteps(3);
+    EXPECT_THAT(LogOf(ball).Take(), IsEmpty());
+
+    ball->SetLayer(kIgnoreRaysLayer);
+    RunSteps();
+    EXPECT_THAT(LogOf(ball).Take(), ElementsAre("trigger exit Zone", "hit exit Floor"));
+
+    Physics::IgnoreLayerCollision(kIgnoreRaysLayer, kDefaultLayer, false);
+    RunSteps();
+    EXPECT_THAT(LogOf(ball).Take(), ElementsAre("trigger enter Zone", "hit enter Floor"));
+}
+
+TEST_F(Contacts, APairIgnoredInsideAContactStaysIgnored) {
+    const Thing floor = MakeFloor();
+    const Thing ball = Make("Ball", kBall);
+    LogOf(floor).onEnter = [&](Collider& other) { Physics::IgnoreCollision(ColliderOf(floor), other); };
+    RunSteps(5);
+    ball->SetActive(false);
+    ball->SetActive(true);
+    RunSteps(50);
+
+    EXPECT_THAT(LogOf(ball).entries, ElementsAre("hit enter Floor", "hit exit Floor"));
+    EXPECT_LT(ball->Position().y, -3);
+}
+
+}  // namespace
