@@ -45,6 +45,11 @@ Vec2 Line::NormalAt(size_t index) const {
     return {-along.y, along.x};
 }
 
+float Line::PictureScale() const {
+    const Vec2 size = picture.Bounds().Size();
+    return width / std::min(size.x, size.y);
+}
+
 void Line::DrawBelow(Painter& painter) const {
     const float bottom = (inWorldSpace ? Owner().DrawnTransform().origin.y : 0) - depthBelow;
     for (size_t i = 1; i < points.size(); ++i) {
@@ -79,18 +84,23 @@ void Line::DrawPlain(Painter& painter, Blend blend) const {
 
 /// Each segment is a tiled strip in a space of its own, whose x is the distance along the whole line.
 void Line::DrawPictured(Painter& painter, Blend blend) const {
-    const Affine space = painter.Transform();
-    const float tileLength = picture.Bounds().Size().x * PictureScale();
+    const Vec2 size = picture.Bounds().Size();
+    const float tileLength = std::max(size.x, size.y) * PictureScale();
     const float tileStart = -std::fmod(textureOffset.x, 1.0f) * tileLength;
-    const Rect tile = {{tileStart, -width / 2}, {tileStart + tileLength, width / 2}};
+    // An upright picture, such as a rope, is laid on its side by swapping the axes. The swap is its own inverse.
+    const Affine lay = size.y > size.x ? Affine{kUp, kRight} : Affine();
+    const auto strip = [&](float from, float to) {
+        return Rect{lay.Point({from, -width / 2}), lay.Point({to, width / 2})};
+    };
 
+    const Affine space = painter.Transform();
     float distance = 0;
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec2 segment = points[i] - points[i - 1];
         const Vec2 along = segment.Normalized();
-        painter.SetTransform(space * Affine{along, {-along.y, along.x}, points[i - 1] - along * distance});
+        painter.SetTransform(space * Affine{along, {-along.y, along.x}, points[i - 1] - along * distance} * lay);
         const float end = distance + segment.Length();
-        painter.DrawTiled(picture, {{distance, tile.min.y}, {end, tile.max.y}}, tile, color, blend);
+        painter.DrawTiled(picture, strip(distance, end), strip(tileStart, tileStart + tileLength), color, blend);
         distance = end;
     }
 }

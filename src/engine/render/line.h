@@ -15,7 +15,7 @@ public:
     bool inWorldSpace = true;  ///< Otherwise the points move with the object.
     float width = 0.1f;
     bool additive = false;
-    /// Repeated along the line with its height fitted to the width. Without one the stroke is plain.
+    /// Repeated lengthwise along the line, with its shorter side fitted to the width. Without one the stroke is plain.
     Picture picture;
     /// Scrolls the picture along the line, by its whole length for each 1 of x.
     Vec2 textureOffset;
@@ -32,7 +32,7 @@ private:
     bool IsInSight(const Painter& painter) const;
     /// Across the line at a point, one unit long, halfway between the two segments that meet there.
     Vec2 NormalAt(size_t index) const;
-    float PictureScale() const { return width / picture.Bounds().Size().y; }
+    float PictureScale() const;
 
     void DrawBelow(Painter& painter) const;
     void DrawPlain(Painter& painter, Blend blend) const;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kOverhang = 2;
 /// How far ground runs on beyond the map, in cells.
 constexpr int kRunOn = 200;
+constexpr float kFadingEndLength = 0.35f;
 
 Vec2 Corner(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
@@ -29,6 +30,19 @@ void ForEachRun(int from, int to, FunctionRef<bool(int)> passes, FunctionRef<voi
         while (index < to && passes(index)) ++index;
         if (index > first) visit(first, index);
     }
+}
+
+/// Tiles a picture over an area with a colour that changes from corner to corner.
+void DrawShaded(Painter& painter, const Picture& picture, const Rect& area, const Rect& tile, Blend blend,
+                FunctionRef<Color(Vec2)> colorAt) {
+    const Texture& texture = painter.TextureOf(picture, painter.PixelsPerUnit());
+    const auto corner = [&](Vec2 at, Vec2 uv) { return Vertex{at, uv, colorAt(at)}; };
+    ForEachTile(area, tile, [&](const Rect& copy, const Rect& uv) {
+        const Rect piece = Intersection(area, copy);
+        const Vertex corners[] = {corner(piece.min, uv.min), corner({piece.max.x, piece.min.y}, {uv.max.x, uv.min.y}),
+                                  corner(piece.max, uv.max), corner({piece.min.x, piece.max.y}, {uv.min.x, uv.max.y})};
+        painter.DrawTriangles(texture, corners, Painter::kQuadOrder, blend);
+    });
 }
 
 /// Puts a picture that was drawn facing left on a corner of the grid.
@@ -123,33 +137,24 @@ void TerrainArt::Warm(Painter& painter) {
 
 /// Neighbouring cells that are shaded alike are drawn as one block.
 void TerrainArt::DrawFill(Painter& painter, const CellRange& range) const {
-    const Texture& texture = painter.TextureOf(region.fill, painter.PixelsPerUnit());
     for (int y = range.bottom; y < range.top; ++y) {
         const auto isEven = [&](int x) {
             return IsSolid(x, y) && DarknessAt(x, y) == DarknessAt(x + 1, y) &&
                    DarknessAt(x, y + 1) == DarknessAt(x + 1, y + 1);
         };
         ForEachRun(range.left, range.right, isEven,
-                   [&](int left, int right) { DrawFillBlock(painter, texture, left, right, y); });
+                   [&](int left, int right) { DrawFillBlock(painter, left, right, y); });
         for (int x = range.left; x < range.right; ++x) {
-            if (IsSolid(x, y) && !isEven(x)) DrawFillBlock(painter, texture, x, x + 1, y);
+            if (IsSolid(x, y) && !isEven(x)) DrawFillBlock(painter, x, x + 1, y);
         }
     }
 }
 
-void TerrainArt::DrawFillBlock(Painter& painter, const Texture& texture, int left, int right, int y) const {
+void TerrainArt::DrawFillBlock(Painter& painter, int left, int right, int y) const {
     const Blend blend = color.a >= 1 ? Blend::Opaque : Blend::Normal;
-    const Rect block = {Corner(left, y), Corner(right, y + 1)};
-    ForEachTile(block, {{0, 0}, region.fill.Bounds().Size()}, [&](const Rect& tile, const Rect& uv) {
-        const Rect area = Intersection(block, tile);
-        const auto corner = [&](Vec2 at, Vec2 texel) {
-            const float dark = DarknessAt(RoundToInt(at.x), RoundToInt(at.y));
-            return Vertex{at, texel, color * Lerp(kWhite, shade, dark)};
-        };
-        const Vertex corners[] = {corner(area.min, uv.min), corner({area.max.x, area.min.y}, {uv.max.x, uv.min.y}),
-                                  corner(area.max, uv.max), corner({area.min.x, area.max.y}, {uv.min.x, uv.max.y})};
-        painter.DrawTriangles(texture, corners, Painter::kQuadOrder, blend);
-    });
+    const Rect tile = {{0, 0}, region.fill.Bounds().Size()};
+    DrawShaded(painter, region.fill, {Corner(left, y), Corner(right, y + 1)}, tile, blend,
+               [&](Vec2 at) { return color * Lerp(kWhite, shade, DarknessAt(RoundToInt(at.x), RoundToInt(at.y))); });
 }
 
 void TerrainArt::DrawLevelEdges(Painter& painter, const CellRange& range, const Picture& picture, int facing) const {
@@ -160,6 +165,10 @@ void TerrainArt::DrawLevelEdges(Painter& painter, const CellRange& range, const 
         ForEachRun(range.left, range.right, isBare, [&](int left, int right) {
             const Rect strip = {{static_cast<float>(left), tile.min.y}, {static_cast<float>(right), tile.max.y}};
             painter.DrawTiled(picture, strip, tile, color);
+            if (IsSolid(left - 1, y))
+                DrawFadingEnd(painter, picture, tile, {strip.min, {strip.min.x, strip.max.y}}, kLeft);
+            if (IsSolid(right, y))
+                DrawFadingEnd(painter, picture, tile, {{strip.max.x, strip.min.y}, strip.max}, kRight);
         });
     }
 }
@@ -173,9 +182,21 @@ void TerrainArt::DrawWalls(Painter& painter, const CellRange& range, int facing)
             painter.SetTransform(grid * Facing(facing, Corner(facing > 0 ? x + 1 : x, 0)));
             const Rect strip = {{tile.min.x, static_cast<float>(bottom)}, {tile.max.x, static_cast<float>(top)}};
             painter.DrawTiled(region.side, strip, tile, color);
+            if (IsSolid(x, bottom - 1))
+                DrawFadingEnd(painter, region.side, tile, {strip.min, {strip.max.x, strip.min.y}}, kDown);
+            if (IsSolid(x, top))
+                DrawFadingEnd(painter, region.side, tile, {{strip.min.x, strip.max.y}, strip.max}, kUp);
         });
     }
     painter.SetTransform(grid);
+}
+
+void TerrainArt::DrawFadingEnd(Painter& painter, const Picture& picture, const Rect& tile, const Rect& end,
+                               Vec2 onwards) const {
+    const Vec2 reach = onwards * kFadingEndLength;
+    const Rect area = reach.x + reach.y > 0 ? Rect{end.min, end.max + reach} : Rect{end.min + reach, end.max};
+    DrawShaded(painter, picture, area, tile, Blend::Normal,
+               [&](Vec2 at) { return color.WithAlpha(color.a * (1 - Dot(at - end.min, onwards) / kFadingEndLength)); });
 }
 
 void TerrainArt::DrawCorners(Painter& painter, const CellRange& range, const Picture& picture, int facing) const {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class Texture;
-
 /// The six pictures `regions/NAME/ground_*`. Walls and corners are drawn facing left, and mirrored for the right.
 struct GroundPictures {
     static GroundPictures FromContent(const Node& region);
@@ -48,10 +46,12 @@ private:
     float DarknessAt(int x, int y) const;
 
     void DrawFill(Painter& painter, const CellRange& range) const;
-    void DrawFillBlock(Painter& painter, const Texture& texture, int left, int right, int y) const;
+    void DrawFillBlock(Painter& painter, int left, int right, int y) const;
     /// `facing` is 1 for up or right and -1 for down or left.
     void DrawLevelEdges(Painter& painter, const CellRange& range, const Picture& picture, int facing) const;
     void DrawWalls(Painter& painter, const CellRange& range, int facing) const;
+    /// Lets an edge that ends in a hollow corner run on into the ground and fade, where it would be cut off hard.
+    void DrawFadingEnd(Painter& painter, const Picture& picture, const Rect& tile, const Rect& end, Vec2 onwards) const;
     void DrawCorners(Painter& painter, const CellRange& range, const Picture& picture, int facing) const;
 
     bool runsOn = false;

@@ -1,0 +1,126 @@
+#include <cstdlib>
+
+#include "engine/render/render_test.h"
+
+namespace engine {
+namespace {
+
+using RendererTest = RenderTest;
+using NoWindowTest = EngineTest;
+
+/// Fills the screen through two nested clips.
+class ClippedOverlay : public Drawable {
+public:
+    bool IsOverlay() const override { return true; }
+
+    void Draw(Painter& painter) override {
+        painter.PushClip({{0, 0}, {200, 100}});
+        painter.PushClip({{100, 0}, {900, 900}});
+        painter.Fill({{0, 0}, Screen::Size()}, kGreen);
+        painter.PushClip({{500, 500}, {600, 600}});
+        painter.Fill({{0, 0}, Screen::Size()}, kRed);
+        for (int i = 0; i < 3; ++i) painter.PopClip();
+    }
+};
+
+DESCRIBE(ClippedOverlay, BASE(Drawable));
+
+TEST_F(RendererTest, OverlaysCoverTheWorldAreClippedAndNeedNoCamera) {
+    Spawn("ClippedOverlay: {order: -5}");
+    SpawnSprite("{scale: 30, Sprite: {order: 5}}", Square());
+    Shoot();
+    EXPECT_EQ(shot.At(150, 670), 0xff00ff00);
+    EXPECT_EQ(std::ranges::count(shot.pixels, 0xff00ff00), 100 * 100);
+    EXPECT_EQ(std::ranges::count(shot.pixels, 0xffff0000), 0);
+
+    camera->SetEnabled(false);
+    Shoot();
+    EXPECT_EQ(shot.At(150, 670), 0xff00ff00);
+    EXPECT_EQ(shot.At(640, 360), 0xff000000);
+}
+
+TEST_F(RendererTest, AScenesPicturesAreReadyFromItsFirstFrameAndGoWithIt) {
+    camera->Owner().KeepAcrossScenes();
+    OpenScene(R"(
+objects:
+  Far: {at: [500, 0], Sprite: {picture: regions/forest/props/rock}}
+  Hidden: {active: false, Sprite: {picture: figures/zorun}})");
+    Shoot();
+    EXPECT_EQ(RasterCount(), 2u);
+
+    FindByName("Far")->SetPosition({0, 0});
+    Shoot();
+    EXPECT_EQ(RasterCount(), 2u);
+
+    OpenScene("objects: {Rock: {Sprite: {picture: regions/forest/props/rock}}}");
+    Shoot();
+    EXPECT_EQ(RasterCount(), 1u);
+}
+
+TEST_F(NoWindowTest, ATextureReadsAsEmptyOnceItsWindowIsGone) {
+    Texture texture;
+    {
+        Window window({.offscreen = true});
+        texture = window.BeginFrame(kBlack).MakeTexture(Bitmap(4, 4));
+        EXPECT_TRUE(texture);
+    }
+    EXPECT_FALSE(texture);
+}
+
+TEST_F(NoWindowTest, NoDisplayIsAClearError) {
+    const auto open = [] {
+        unsetenv("DISPLAY");
+        setenv("WAYLAND_DISPLAY", "none", 1);
+        try {
+            Window window;
+        } catch (const std::runtime_error& error) {
+            std::fputs(error.what(), stderr);
+            std::_Exit(1);
+        }
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(open(), testing::ExitedWithCode(1), "no display");
+}
+
+TEST_F(NoWindowTest, CamerasTakeOverByPriorityThenAgeAndConvertPositions) {
+    const Ref<GameObject> high = Spawn("{at: [10, 2], scale: [-1, 1], Camera: {priority: 1, halfHeight: 3}}");
+    Spawn("Camera: {}");
+    const Ref<GameObject> newest = Spawn("Camera: {}");
+    EXPECT_EQ(Camera::Current(), high->Get<Camera>());
+    EXPECT_EQ(Camera::Current()->WorldToScreen({11, 5}), Vec2(760, 720));
+    EXPECT_LT(Distance(Camera::Current()->ScreenToWorld({760, 720}), {11, 5}), 1e-4f);
+
+    high->SetActive(false);
+    EXPECT_EQ(Camera::Current(), newest->Get<Camera>());
+}
+
+TEST_F(NoWindowTest, FaultyPicturesNameFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<svg>\n<g></svg>", "art/bad.svg:2: "},
+        {"<svg viewBox='0 0 10'/>", "art/bad.svg:1: viewBox needs 4 numbers"},
+        {"<svg viewBox='0 0 0 10'/>", "the viewBox is empty"},
+        {"<svg viewBox='0 0 9 9'>\n<g id='a' data-pivot='0 0' data-parent='b'/></svg>", ":2: unknown part 'b'"},
+        {"<svg viewBox='0 0 9 9'><g id='a' data-pivot='0 0' data-parent='b'/>\n"
+         "<g id='b' data-pivot='0 0' data-parent='a'/></svg>",
+         ":2: this part hangs from itself"},
+    };
+    for (const auto& [source, message] : cases) {
+        const std::string svg = source;
+        EXPECT_THAT([&] { Picture::FromSvg("bad", svg); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)));
+    }
+
+    Spawn("tag: x\nSprite: {picture: no/such}");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(":2: unknown picture 'no/such'")));
+}
+
+TEST_F(NoWindowTest, EveryPictureOfTheGameLoads) {
+    const std::filesystem::path art = library.Root() / "art";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        if (entry.path().extension() != ".svg") continue;
+        library.Attempt([&] { Picture::Load(entry.path().lexically_relative(art).replace_extension().string()); });
+    }
+}
+
+}  // namespace
+}  // namespace engine
