@@ -2,6 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET

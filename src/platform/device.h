@@ -21,7 +21,7 @@ struct DeviceProfile {
     bool isolated = true;
 
     /// The answers of the machine that the program runs on.
-    static DeviceProfile OfThisMachine(DeviceKind kind);
+    static DeviceProfile OfThisMachine();
 };
 
 /// The English name of a locale's language ("de_AT.UTF-8" gives "German"), or "Unknown".

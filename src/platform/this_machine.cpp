@@ -55,10 +55,9 @@ std::string_view LanguageOfLocale(std::string_view locale) {
     return "Unknown";
 }
 
-DeviceProfile DeviceProfile::OfThisMachine(DeviceKind kind) {
+DeviceProfile DeviceProfile::OfThisMachine() {
     const long long memory = static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
-    return {.kind = kind,
-            .language = std::string(LanguageOfLocale(InterfaceLocale())),
+    return {.language = std::string(LanguageOfLocale(InterfaceLocale())),
             .decimalSeparator = DecimalSeparatorOfUser(),
             .memoryMegabytes = static_cast<int>(memory / kBytesPerMegabyte),
             .isolated = false};

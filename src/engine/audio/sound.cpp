@@ -10,17 +10,27 @@
 
 namespace engine {
 
+namespace {
+
+std::filesystem::path soundsFolder = EMBERS_SOUNDS_DIR;
+
+}  // namespace
+
 struct Sound::Entry {
     std::filesystem::path path;
     std::optional<float> length;
 };
+
+void Sound::UseFolder(const std::filesystem::path& folder) {
+    soundsFolder = folder;
+}
 
 Sound Sound::Find(std::string_view name) {
     // The build keeps this folder in step with the content, and it does not change while the game runs.
     static auto catalogue = [] {
         std::map<std::string, Entry, std::less<>> entries;
         std::error_code unreadable;
-        for (const auto& file : std::filesystem::directory_iterator(EMBERS_SOUNDS_DIR, unreadable)) {
+        for (const auto& file : std::filesystem::directory_iterator(soundsFolder, unreadable)) {
             entries[file.path().stem().string()].path = file.path();
         }
         return entries;

@@ -16,6 +16,8 @@ public:
     /// Empty when there is no such sound.
     static Sound Find(std::string_view name);
     static Sound FromContent(const Node& node);
+    /// For an installed game, whose sounds are not in the build folder. Call it before the first is looked up.
+    static void UseFolder(const std::filesystem::path& folder);
 
     explicit operator bool() const { return entry != nullptr; }
     bool operator==(const Sound&) const = default;

@@ -1,0 +1,52 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "drive/command.h"
+#include "engine/content/check.h"
+#include "platform/files.h"
+
+namespace {
+
+int CheckContent(const app::Options& options) {
+    int errors = 0;
+    const engine::Log::Listener reporter([&errors](engine::Log::Level level, std::string_view message) {
+        if (level != engine::Log::Level::Error) return;
+        std::cerr << message << '\n';
+        ++errors;
+    });
+    const app::App game(options);
+    engine::CheckContent();
+    return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int RunScript(const app::Options& options, const std::string& name) {
+    const bool isStandardInput = name == "-";
+    std::ifstream file;
+    if (!isStandardInput) file.open(name);
+    if (!file || std::filesystem::is_directory(name)) throw drive::Failure("cannot read the script {}", name);
+
+    drive::Driver driver(options, std::cout);
+    driver.Run(isStandardInput ? std::cin : file, isStandardInput ? "stdin" : name);
+    driver.Quit();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        app::Options options;
+        app::DriverArguments arguments;
+        const auto exitCode = app::ParseDriverCommandLine(argc, argv, drive::ListCommands(), options, arguments);
+        if (exitCode) return *exitCode;
+
+        std::optional<platform::TemporaryFolder> freshFolder;
+        if (options.dataFolder.empty()) options.dataFolder = freshFolder.emplace().Path();
+        app::App::QuitOnSignals();
+        return arguments.checkContent ? CheckContent(options) : RunScript(options, arguments.script);
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
