@@ -20,15 +20,15 @@ public:
     bool inWorld = false;
 
     /// Its active objects from the back to the front, laid out as they are now.
-    std::vector<Placement> Arrange() const;
+    std::vector<Placed> Arrange() const;
 
     void Draw(Painter& painter) override;
     bool IsOverlay() const override { return !inWorld; }
 };
 
 /// Where an object of a canvas is now; nothing when it is inactive or on no canvas.
-std::optional<Placement> Locate(const GameObject& object);
+std::optional<Placed> Locate(const GameObject& object);
 /// Everything on any canvas that stops the pointer, from the front to the back.
-std::vector<Placement> PointerTargets();
+std::vector<Placed> PointerTargets();
 
 }  // namespace engine

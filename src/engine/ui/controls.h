@@ -35,7 +35,7 @@ public:
     /// An arrow key while it has the focus. False lets the focus move on.
     virtual bool Nudge(Vec2 /*direction*/) { return false; }
 
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
     Color Tint() const override;
     bool StopsPointer() const override { return true; }
 
@@ -76,7 +76,7 @@ public:
 
     bool Drag(Vec2 point) override;
     bool Nudge(Vec2 direction) override;
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
 
 private:
     float value = 0;
@@ -96,7 +96,7 @@ public:
     void Preset(bool state);
 
     void Activate() override;
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
 
 private:
     bool on = false;

@@ -29,7 +29,7 @@ public:
     void SetFill(float amount) { fill = amount > 0 ? Clamp01(amount) : 0; }
     void SetAlpha(float alpha) { color = color.WithAlpha(alpha); }
 
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
     bool StopsPointer() const override { return blocks; }
 
 private:
@@ -48,14 +48,14 @@ public:
     Color color;
     float width = 6;  ///< How far outside the box it lies.
 
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
 };
 
 /// Shows its object's `Sprite` on the canvas, so that an animated figure can stand in a menu. Disable the sprite
 /// itself, or it appears in the world too.
 class SpriteView : public Widget {
 public:
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
 };
 
 /// Draws a picture over an area of a canvas, with any borders at their own thickness.

@@ -23,7 +23,7 @@ public:
     /// Whether there is anything to scroll to.
     bool Overflows() const;
 
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
     bool StopsPointer() const override { return true; }
 
 private:

@@ -33,7 +33,7 @@ public:
     /// The room that it takes at full size when it wraps at `width`, or nowhere for 0.
     Vec2 Measure(float width = 0);
 
-    void Draw(Painter& painter, const Placement& placement) override;
+    void Draw(Painter& painter, const Placed& placed) override;
 
 private:
     struct Cache;

@@ -7,7 +7,7 @@ namespace engine {
 class Painter;
 
 /// Where and how one object of a canvas appears. Good until objects are next destroyed.
-struct Placement {
+struct Placed {
     GameObject* object = nullptr;
     Affine toScreen;  ///< From the object's own pixels, which have its pivot at (0, 0).
     Rect area;        ///< In its own pixels.
@@ -23,7 +23,7 @@ struct Placement {
 class Widget : public Component {
 public:
     /// The painter is set to the object's own pixels.
-    virtual void Draw(Painter& /*painter*/, const Placement& /*placement*/) {}
+    virtual void Draw(Painter& /*painter*/, const Placed& /*placed*/) {}
     /// Multiplies the colours of this object and all below it.
     virtual Color Tint() const { return kWhite; }
     /// Whether presses end here instead of reaching what lies behind.

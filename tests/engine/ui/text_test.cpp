@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/markup.h"
+#include "engine/ui/typesetter.h"
+
+namespace engine {
+namespace {
+
+TEST(UiMarkup, TakesOutTheTagsItKnowsAndLeavesTheRest) {
+    const std::tuple<const char*, const char*, std::size_t> cases[] = {
+        {"<b><size=\"26\">Keys</size></b>", "Keys", 2},
+        {"<size='24'>[1/2]</size> <color=#ff000080>red", "[1/2] red", 2},
+        {"a < b & <i>c</b>", "a < b & <i>c", 0},
+        {"<size=huge>x<color=#12>y<b", "<size=huge>x<color=#12>y<b", 0},
+    };
+    for (const auto& [source, text, spans] : cases) {
+        const MarkedText marked = ParseMarkup(source);
+        EXPECT_EQ(marked.text, text);
+        EXPECT_EQ(marked.spans.size(), spans) << source;
+    }
+    EXPECT_GT(TextBlock({.text = "<b>x</b>", .markup = false}).Size().x, 3 * TextBlock({.text = "<b>x</b>"}).Size().x);
+}
+
+TEST(UiText, EveryScriptHasItsGlyphsAndShrinksIntoItsBox) {
+    for (const char* text : {"Продолжить приключение", "متابعة المغامرة من جديد", "साहसिक यात्रा जारी रखें",
+                             "অভিযান চালিয়ে যান", "继续你的冒险旅程吧", "모험을 계속하시겠습니까"}) {
+        const TextBlock block({.text = text, .size = 30, .bold = true, .serif = true, .room = {200, 30}});
+        EXPECT_EQ(block.MissingGlyphs(), 0) << text;
+        EXPECT_LE(block.Size().x, 201) << text;
+        EXPECT_LE(block.Size().y, 31) << text;
+    }
+}
+
+TEST(UiText, BrokenAndAbsurdTextIsHarmless) {
+    EXPECT_GT(TextBlock({.text = "cut \xd0"}).Size().x, 0);
+    EXPECT_TRUE(TextBlock({.text = "  "}).Rasterise({}).bitmap.pixels.empty());
+    EXPECT_LE(TextBlock({.text = "<size=99999>" + std::string(200, 'W')}).Rasterise({}).bitmap.width, 4097);
+}
+
+}  // namespace
+}  // namespace engine
