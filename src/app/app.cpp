@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/ui/widgets.h"
 
 namespace app {
 
@@ -90,6 +91,7 @@ void App::AddSystems(const Options& options) {
     world.Add<Input>(/*mouseIsFinger=*/Device::IsPhone());
     world.Add<Scenes>();
     world.Add<Physics>();
+    world.Add<Widgets>();
     world.Add<Animators>();
     world.Add<Renderer>();
     world.Add<Audio>(options.windowed ? Audio::Output::Speakers : Audio::Output::None);

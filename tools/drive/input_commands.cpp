@@ -3,6 +3,7 @@
 #include "drive/target.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/widgets.h"
 
 namespace drive {
 
@@ -29,6 +30,7 @@ Vec2 ScreenPosition(const std::string& place) {
     if (place.starts_with('[')) return NodeFrom(place).AsVec2();
     const Ref<GameObject> object = FindObject(place);
     if (!object || !object->IsActive()) throw Failure("there is no active object '{}'", place);
+    if (const auto area = Widgets::ScreenAreaOf(*object)) return area->Center();
     const Ref<Camera> camera = Camera::Current();
     if (!camera) throw Failure("'{}' is not on the screen", place);
     return camera->WorldToScreen(object->Position());
