@@ -73,10 +73,6 @@ App::App(const Options& options)
     if (const auto installed = InstalledFolder(); !installed.empty()) Sound::UseFolder(installed / "sounds");
     Random::Seed(options.seed);
     AddSystems(options);
-    if (options.windowed) {
-        window = std::make_unique<Window>(WindowOptions{.title = "Three Embers"});
-        pump = std::make_unique<EventPump>(SystemOf<Input>());
-    }
     Scenes::Load(kBootScene);
 }
 
@@ -89,6 +85,10 @@ void App::AddSystems(const Options& options) {
     world.Add<Phrasebook>();
     world.Add<Screen>();
     world.Add<Input>(/*mouseIsFinger=*/Device::IsPhone());
+    if (options.windowed) {
+        window = std::make_unique<Window>(WindowOptions{.title = "Three Embers"});
+        pump = std::make_unique<EventPump>(SystemOf<Input>());
+    }
     world.Add<Scenes>();
     world.Add<Physics>();
     world.Add<Widgets>();

@@ -4,9 +4,22 @@
 #include "app/command_line.h"
 #include "drive/command.h"
 #include "engine/content/check.h"
+#include "engine/content/library.h"
+#include "engine/render/picture.h"
 #include "platform/files.h"
 
 namespace {
+
+/// Also those that no template names, since code may ask for them.
+void CheckPictures() {
+    engine::Library& library = engine::Library::Current();
+    const std::filesystem::path art = library.Root() / "art";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(art)) {
+        if (file.path().extension() != ".svg") continue;
+        library.Attempt(
+            [&] { engine::Picture::Load(file.path().lexically_relative(art).replace_extension().string()); });
+    }
+}
 
 int CheckContent(const app::Options& options) {
     int errors = 0;
@@ -17,6 +30,7 @@ int CheckContent(const app::Options& options) {
     });
     const app::App game(options);
     engine::CheckContent();
+    CheckPictures();
     return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -7,17 +7,7 @@
 #include "drive/command.h"
 #include "engine/core/game_object.h"
 
-// What a script can read and write:
-//
-//     Type.field          a static, or a field of the first live component of that type or a subtype
-//     Type.x  Type.y      that component's position
-//     Type.count          how many of them live
-//     OBJECT:Type.field   the component on that object, active or not
-//     OBJECT:active       whether the object is there and active; also OBJECT:x and OBJECT:y
-//     pref:KEY            a preference; a missing one reads 0
-//     scene               the name of the scene that opened last
-//
-// An OBJECT is a name, or the end of a path such as "Pause/Resume". Active objects are preferred.
+// What a script can read, write and call. docs/driver.md lists the forms that a target takes.
 
 namespace drive {
 

@@ -57,7 +57,8 @@ struct Definition {
         auto [value, stretch] = Key(like.AsString(), key, depth + 1);
         if (keys.contains("length")) {
             const Node modelLength = Key(like.AsString(), "length", depth + 1).first;
-            if (modelLength && modelLength.AsFloat() > 0) stretch *= keys.at("length").AsFloat() / modelLength.AsFloat();
+            if (modelLength && modelLength.AsFloat() > 0)
+                stretch *= keys.at("length").AsFloat() / modelLength.AsFloat();
         }
         return {value, stretch};
     }
@@ -122,7 +123,9 @@ void ReadEvents(Clip& clip, const Node& events, float stretch) {
 template <class Value>
 Keyframes<Value> ReadBlendedKeys(const Clip& clip, const Node& node, float stretch, Value (Node::*read)() const) {
     Keyframes<Value> keys;
-    ForEachKey(node, [&](float time, const Node& value, Ease ease) { keys.Add({time * stretch, (value.*read)(), ease}); });
+    ForEachKey(node, [&](float time, const Node& value, Ease ease) {
+        keys.Add({time * stretch, (value.*read)(), ease});
+    });
     WrapAround(keys, clip);
     return keys;
 }

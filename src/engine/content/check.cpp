@@ -28,7 +28,8 @@ void CheckTemplates() {
 }
 
 void CheckAnimations() {
-    ForEachDocument("animations", [](const std::string& name, const Node&) { Animation::FromContent(Node::Scalar(name)); });
+    ForEachDocument("animations",
+                    [](const std::string& name, const Node&) { Animation::FromContent(Node::Scalar(name)); });
 }
 
 void CheckScenes() {

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// Builds every animation, template and scene without running them, and compares the text tables. Logs each fault as an error
-/// and gives their number.
+/// Builds every animation, template and scene without running them, and compares the text tables. Logs each fault as an
+/// error and gives their number.
 int CheckContent();
 
 }  // namespace engine

@@ -96,17 +96,6 @@ Bitmap Window::ReadPixels() {
     return bitmap;
 }
 
-Vec2 Window::ToScreen(Vec2 windowPoint) const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window.get(), &width, &height);
-    const Vec2 pixels = PixelSize();
-    return {windowPoint.x * pixels.x / width, pixels.y - windowPoint.y * pixels.y / height};
-}
-
-bool Window::IsHidden() const {
-    return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-}
-
 void Window::FollowScreen() {
     Screen* screen = currentSystem<Screen>;
     if (!screen) return;

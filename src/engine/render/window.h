@@ -36,11 +36,6 @@ public:
     Bitmap ReadPixels();
     void SaveScreenshot(const std::filesystem::path& file) { ReadPixels().SavePng(file); }
 
-    /// Turns a position in SDL's mouse events into screen pixels from the bottom left corner.
-    Vec2 ToScreen(Vec2 windowPoint) const;
-    /// Minimised or hidden, so that drawing would be wasted.
-    bool IsHidden() const;
-
 private:
     /// Keeps SDL's video running.
     struct Video {

@@ -88,7 +88,6 @@ void Text::Draw(Painter& painter, const Placed& placed) {
     painter.DrawQuad(cache->texture, {snapped, snapped + cache->extent.Size()}, Painter::kWholeTexture, tint);
 }
 
-DESCRIBE(Text, BASE(Widget),
-         FIELDS(text, size, color, align, bold, serif, plain, wrap, shrink, outline, outlineColor));
+DESCRIBE(Text, BASE(Widget), FIELDS(text, size, color, align, bold, serif, plain, wrap, shrink, outline, outlineColor));
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/ui/typesetter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
-
-#include <algorithm>
-#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/ui/markup.h"
@@ -185,8 +185,8 @@ TextBitmap TextBlock::Rasterise(const TextInk& ink) const {
     const float zoom = std::min(ink.resolution * scale, kLargestBitmap / std::max(span.x, span.y));
     Bitmap bitmap(CeilToInt(span.x * zoom), CeilToInt(span.y * zoom));
     cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.BytesPerRow());
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, bitmap.BytesPerRow());
     cairo_t* cairo = cairo_create(surface);
     cairo_scale(cairo, zoom, zoom);
     cairo_translate(cairo, border - FromPango(inked.x), border - FromPango(inked.y));

@@ -10,7 +10,8 @@ using testing::HasSubstr;
 using Loading = EngineTest;
 
 TEST_F(Loading, ATemplateOverridesItsBaseAndNamesResolveToTheNearest) {
-    library.Add("templates", "base", "{tag: Item, StepProbe: {number: 1, mood: Cross, other: eye}, children: {eye: {StepProbe: }, tail: }}");
+    library.Add("templates", "base",
+                "{tag: Item, StepProbe: {number: 1, mood: Cross, other: eye}, children: {eye: {StepProbe: }, tail: }}");
     const Ref<GameObject> pair = Spawn(R"(
 children:
   left: base

@@ -41,8 +41,8 @@ TEST_F(Timing, AFrameRunsItsPhasesInOrder) {
     probe->StartRoutine(NoteAfter(NextPhysicsStep(), "AfterPhysics"));
     probe->Owner().Destroy();
     RunFrames();
-    EXPECT_THAT(StepProbe::trace, ElementsAre("a.Physics", "a.AfterPhysics", "a.Frame", "a.Ping", "a.NextFrame", "a.Late",
-                                              "a.EndOfFrame", "a.Disable", "a.Destroy"));
+    EXPECT_THAT(StepProbe::trace, ElementsAre("a.Physics", "a.AfterPhysics", "a.Frame", "a.Ping", "a.NextFrame",
+                                              "a.Late", "a.EndOfFrame", "a.Disable", "a.Destroy"));
 }
 
 TEST_F(Timing, ALongFrameIsCappedAndRealWaitsIgnoreTheScale) {
