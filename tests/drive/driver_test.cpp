@@ -123,6 +123,18 @@ TEST_F(DriverTest, InputReachesComponents) {
            expect DriverProbe.presses == 3)");
 }
 
+TEST_F(DriverTest, AClickLandsOnTheScreenAndCanBeBlocked) {
+    WriteDataFile("content/templates/menu.yaml", R"(
+Canvas: {}
+children:
+  Go: {Box: {anchor: TopRight, size: [200, 80]}, Image: {}, Button: {onClick: [DriverProbe.Complain]}}
+  Cover: {Image: {blocks: true}}
+)");
+    Run("wait 0.1\n spawn menu 0 0\n wait 0.1\n click Go\n set Cover:active false");
+    EXPECT_THAT(FailureOf("click menu/Go"), HasSubstr("a complaint"));
+    EXPECT_THAT(FailureOf("touch tap Go"), HasSubstr("a complaint"));
+}
+
 TEST_F(DriverTest, ARestartKeepsThePreferencesAndNothingElse) {
     Run("wait 0.5\n set pref:volume 0.5\n set pref:language de\n system unfocus\n system focus");
     const std::string luck = Get("DriverProbe.luck");
