@@ -7,6 +7,10 @@
 
 namespace engine {
 
+inline Vec2 GridPoint(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 /// False for a rectangle that is flat, inside out or not a number.
 inline bool HasArea(const Rect& rect) {
     return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
@@ -43,9 +47,19 @@ inline bool IsDrawable(const Affine& transform) {
     return std::isnormal(transform.Determinant()) && transform.origin.IsFinite();
 }
 
+/// Calls `visit(first, end)` for each unbroken stretch of indices that pass the test.
+template <class Test, class Visit>
+void ForEachRun(int from, int to, Test passes, Visit visit) {
+    for (int index = from; index < to; ++index) {
+        const int first = index;
+        while (index < to && passes(index)) ++index;
+        if (index > first) visit(first, index);
+    }
+}
+
 /// Calls `visit(copy, share)` for each repetition of `tile` that meets `area`, with the share of it that lies inside.
 /// Neighbours get the very same numbers for their common edge, so no pixel falls between them.
-template <typename Visit>
+template <class Visit>
 void ForEachTile(const Rect& area, const Rect& tile, Visit visit) {
     const Vec2 size = tile.Size();
     const auto inTiles = [&](Vec2 at) { return Vec2{(at.x - tile.min.x) / size.x, (at.y - tile.min.y) / size.y}; };

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/picture_cache.h"
 
@@ -12,13 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int kGlowSize = 128;
-
-SDL_BlendMode PremultipliedBlending() {
-    static const SDL_BlendMode mode =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    return mode;
-}
 
 /// Clamps to 0..1, with NaN as 0.
 float Saturated(float value) {
@@ -50,21 +44,15 @@ Bitmap GlowBitmap() {
 
 }  // namespace
 
-struct Painter::Batch {
-    Texture texture;
-    bool opaque = false;
-    std::vector<SDL_Vertex> corners;
-    std::vector<int> order;
-};
-
 Painter::Painter(std::shared_ptr<SDL_Renderer> renderer)
     : renderer(std::move(renderer)),
-      batch(std::make_unique<Batch>()),
+      list(std::make_unique<DrawList>()),
       pictures(std::make_unique<PictureCache>(*this)) {}
 
 Painter::~Painter() = default;
 
 void Painter::Begin(Vec2 screenSize, Color background) {
+    Flush();  // A frame that was never shown may have left some.
     transform = {};
     clips = {{{0, 0}, screenSize}};
     ApplyClip();
@@ -73,19 +61,7 @@ void Painter::Begin(Vec2 screenSize, Color background) {
 }
 
 void Painter::Flush() {
-    if (batch->order.empty()) return;
-
-    SDL_Texture* texture = batch->texture.Handle();
-    const SDL_BlendMode mode = batch->opaque ? SDL_BLENDMODE_NONE : PremultipliedBlending();
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, mode);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer.get(), mode);
-    }
-    SDL_RenderGeometry(renderer.get(), texture, batch->corners.data(), static_cast<int>(batch->corners.size()),
-                       batch->order.data(), static_cast<int>(batch->order.size()));
-    batch->corners.clear();
-    batch->order.clear();
+    list->Submit(renderer.get(), clips.front().max);
 }
 
 float Painter::PixelsPerUnit() const {
@@ -147,21 +123,16 @@ void Painter::DrawTriangles(const Texture& texture, std::span<const Vertex> corn
     // SDL takes a clip of no width or height for no clip at all.
     if (clip.Size().x < 1 || clip.Size().y < 1) return;
 
-    const bool opaque = blend == Blend::Opaque;
-    if (texture.handle != batch->texture.handle || opaque != batch->opaque) {
-        Flush();
-        batch->texture = texture;
-        batch->opaque = opaque;
-    }
-
-    const int first = static_cast<int>(batch->corners.size());
-    for (const int index : order) batch->order.push_back(first + index);
     const float screenHeight = clips.front().max.y;
-    for (const Vertex& corner : corners) {
+    const auto onScreen = [&](const Vertex& corner) {
         const Vec2 at = transform.Point(corner.position);
-        batch->corners.push_back(
-            {{at.x, screenHeight - at.y}, Premultiplied(corner.color, blend), {corner.uv.x, 1 - corner.uv.y}});
-    }
+        return SDL_Vertex{{at.x, screenHeight - at.y},
+                          Premultiplied(corner.color, blend),
+                          {Saturated(corner.uv.x), Saturated(1 - corner.uv.y)}};
+    };
+    converted.resize(corners.size());
+    std::ranges::transform(corners, converted.begin(), onScreen);
+    list->Add(texture, blend == Blend::Opaque, converted, order);
 }
 
 void Painter::DrawQuad(const Texture& texture, const Rect& area, const Rect& uv, Color color, Blend blend) {

@@ -9,15 +9,18 @@
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
 
+struct SDL_Vertex;
+
 namespace engine {
 
+class DrawList;
 class PictureCache;
 struct Raster;
 
 enum class Blend {
     Normal,
     Additive,
-    Opaque,  ///< Ignores alpha, and is much the cheapest.
+    Opaque,  ///< Ignores alpha. The cheapest, and what it hides is not drawn at all.
 };
 
 /// A triangle's corner.
@@ -78,22 +81,21 @@ public:
 
     /// Starts a frame of that many pixels, with no transform and no clip.
     void Begin(Vec2 screenSize, Color background);
-    /// Hands the last batch to the graphics card.
+    /// Hands all that has been drawn so far to the graphics card.
     void Flush();
 
 private:
-    struct Batch;
-
     bool CanSee(const Rect& area) const;
     void ApplyClip();
     void DrawRegion(const Raster& raster, const Rect& area, const Rect& uv, Color color, Blend blend);
 
     std::shared_ptr<SDL_Renderer> renderer;
-    std::unique_ptr<Batch> batch;
+    std::unique_ptr<DrawList> list;
+    std::vector<SDL_Vertex> converted;
     std::unique_ptr<PictureCache> pictures;
     Texture glow;
     Affine transform;
-    std::vector<Rect> clips;  ///< In screen pixels. The first is the whole screen.
+    std::vector<Rect> clips = {Rect()};  ///< In screen pixels. The first is the whole screen.
 };
 
 }  // namespace engine

@@ -19,19 +19,6 @@ constexpr int kOverhang = 2;
 constexpr int kRunOn = 200;
 constexpr float kFadingEndLength = 0.35f;
 
-Vec2 Corner(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-/// Calls `visit(first, end)` for each unbroken stretch of indices that pass the test.
-void ForEachRun(int from, int to, FunctionRef<bool(int)> passes, FunctionRef<void(int, int)> visit) {
-    for (int index = from; index < to; ++index) {
-        const int first = index;
-        while (index < to && passes(index)) ++index;
-        if (index > first) visit(first, index);
-    }
-}
-
 /// Tiles a picture over an area with a colour that changes from corner to corner.
 void DrawShaded(Painter& painter, const Picture& picture, const Rect& area, const Rect& tile, Blend blend,
                 FunctionRef<Color(Vec2)> colorAt) {
@@ -74,9 +61,9 @@ bool TerrainArt::IsSolid(int x, int y) const {
 
 TerrainArt::CellRange TerrainArt::VisibleCells(const Painter& painter) const {
     const int beyond = runsOn ? kRunOn : 0;
-    const Rect ground = {Corner(-beyond, -beyond), Corner(cells.width + beyond, cells.height)};
+    const Rect ground = {GridPoint(-beyond, -beyond), GridPoint(cells.width + beyond, cells.height)};
     const Rect view = painter.VisibleArea();
-    const Vec2 margin = Corner(kOverhang, kOverhang);
+    const Vec2 margin = GridPoint(kOverhang, kOverhang);
     const Rect shown = Intersection(ground, {view.min - margin, view.max + margin});
     return {FloorToInt(shown.min.x), FloorToInt(shown.min.y), CeilToInt(shown.max.x), CeilToInt(shown.max.y)};
 }
@@ -100,7 +87,7 @@ float TerrainArt::DistanceToAir(int x, int y) const {
     for (int row = -reach; row < reach; ++row) {
         for (int column = -reach; column < reach; ++column) {
             if (IsSolid(x + column, y + row)) continue;
-            nearest = std::min(nearest, Corner(std::max(column, -column - 1), std::max(row, -row - 1)).Length());
+            nearest = std::min(nearest, GridPoint(std::max(column, -column - 1), std::max(row, -row - 1)).Length());
         }
     }
     return nearest;
@@ -153,13 +140,13 @@ void TerrainArt::DrawFill(Painter& painter, const CellRange& range) const {
 void TerrainArt::DrawFillBlock(Painter& painter, int left, int right, int y) const {
     const Blend blend = color.a >= 1 ? Blend::Opaque : Blend::Normal;
     const Rect tile = {{0, 0}, region.fill.Bounds().Size()};
-    DrawShaded(painter, region.fill, {Corner(left, y), Corner(right, y + 1)}, tile, blend,
+    DrawShaded(painter, region.fill, {GridPoint(left, y), GridPoint(right, y + 1)}, tile, blend,
                [&](Vec2 at) { return color * Lerp(kWhite, shade, DarknessAt(RoundToInt(at.x), RoundToInt(at.y))); });
 }
 
 void TerrainArt::DrawLevelEdges(Painter& painter, const CellRange& range, const Picture& picture, int facing) const {
     for (int y = range.bottom; y < range.top; ++y) {
-        const Vec2 face = Corner(0, facing > 0 ? y + 1 : y);
+        const Vec2 face = GridPoint(0, facing > 0 ? y + 1 : y);
         const Rect tile = {picture.Bounds().min + face, picture.Bounds().max + face};
         const auto isBare = [&](int x) { return IsSolid(x, y) && !IsSolid(x, y + facing); };
         ForEachRun(range.left, range.right, isBare, [&](int left, int right) {
@@ -179,7 +166,7 @@ void TerrainArt::DrawWalls(Painter& painter, const CellRange& range, int facing)
     for (int x = range.left; x < range.right; ++x) {
         const auto isBare = [&](int y) { return IsSolid(x, y) && !IsSolid(x + facing, y); };
         ForEachRun(range.bottom, range.top, isBare, [&](int bottom, int top) {
-            painter.SetTransform(grid * Facing(facing, Corner(facing > 0 ? x + 1 : x, 0)));
+            painter.SetTransform(grid * Facing(facing, GridPoint(facing > 0 ? x + 1 : x, 0)));
             const Rect strip = {{tile.min.x, static_cast<float>(bottom)}, {tile.max.x, static_cast<float>(top)}};
             painter.DrawTiled(region.side, strip, tile, color);
             if (IsSolid(x, bottom - 1))
@@ -206,7 +193,7 @@ void TerrainArt::DrawCorners(Painter& painter, const CellRange& range, const Pic
             if (!IsSolid(x, y) || IsSolid(x, y + facing)) continue;
             for (const int side : {-1, 1}) {
                 if (IsSolid(x + side, y)) continue;
-                painter.SetTransform(grid * Facing(side, Corner(side > 0 ? x + 1 : x, facing > 0 ? y + 1 : y)));
+                painter.SetTransform(grid * Facing(side, GridPoint(side > 0 ? x + 1 : x, facing > 0 ? y + 1 : y)));
                 painter.Draw(picture, color);
             }
         }

@@ -18,6 +18,7 @@ public:
     Vec2 Size() const { return size; }
 
 private:
+    friend class DrawList;
     friend class Painter;
 
     SDL_Texture* Handle() const { return owner.expired() ? nullptr : handle.get(); }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 
@@ -16,10 +17,6 @@ constexpr int kSmallestHeight = 270;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
-}
-
-Vec2 ToVec2(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 /// SDL falls back on these drivers without a word when it finds no display.
@@ -110,14 +107,14 @@ void Window::FollowScreen() {
 
     SDL_DisplayMode display;
     if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &display) == 0) {
-        screen->ReportDisplaySize(ToVec2(display.w, display.h));
+        screen->ReportDisplaySize(GridPoint(display.w, display.h));
     }
 }
 
 Vec2 Window::PixelSize() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    return ToVec2(std::max(width, 1), std::max(height, 1));
+    return GridPoint(std::max(width, 1), std::max(height, 1));
 }
 
 }  // namespace engine

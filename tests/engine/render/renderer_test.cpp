@@ -39,6 +39,28 @@ TEST_F(RendererTest, OverlaysCoverTheWorldAreClippedAndNeedNoCamera) {
     EXPECT_EQ(shot.At(640, 360), 0xff000000);
 }
 
+TEST_F(RendererTest, LeavingOutWhatIsHiddenChangesNoPixel) {
+    const Picture backdrop = Picture::Load("regions/forest/near");
+    const auto paint = [&](float shift, bool flushBetween) {
+        Painter& painter = window.BeginFrame(kRed);
+        painter.SetTransform(Affine::From({640, 360}, 0, {-60, 60}));
+        painter.Draw(backdrop, kWhite);
+        if (flushBetween) painter.Flush();
+        painter.SetTransform(Affine::From({shift, shift}));
+        for (const Rect& box :
+             {Rect{{-50, 0}, {320, 208}}, Rect{{320, 96}, {704, 400}}, Rect{{900, 300}, {1400, 900}}}) {
+            painter.Fill(box, kGreen);
+        }
+        return window.ReadPixels().pixels;
+    };
+    const auto alike = [](std::uint32_t a, std::uint32_t b) { return testing::Value(a, IsAbout(b)); };
+    for (const float shift : {0.0f, 0.499f, 0.5f, -0.5f, 7.3f}) {
+        EXPECT_TRUE(std::ranges::equal(paint(shift, false), paint(shift, true), [&](auto a, auto b) {
+            return a == b || alike(a, b);
+        })) << shift;
+    }
+}
+
 TEST_F(RendererTest, AScenesPicturesAreReadyFromItsFirstFrameAndGoWithIt) {
     camera->Owner().KeepAcrossScenes();
     OpenScene(R"(
