@@ -82,6 +82,18 @@ void ArrangeTree(const Placed& placed, std::vector<Placed>& arranged) {
     }
 }
 
+/// Hidden panels too, so that opening one does not stall a frame.
+void WarmTree(Painter& painter, const Placed& placed) {
+    if (!IsDrawable(placed.toScreen)) return;
+    painter.SetTransform(placed.toScreen);
+    ForEachWidget(*placed.object, [&](Widget& widget) { widget.Warm(painter, placed); });
+
+    const Nest nest(placed);
+    for (GameObject* child : placed.object->Children()) {
+        if (!child->Get<Canvas>()) WarmTree(painter, nest.Place(*child));
+    }
+}
+
 /// Sorts as the renderer does, from the back to the front.
 auto DrawingRank(Ref<Canvas> canvas) {
     std::vector<int> path;
@@ -124,6 +136,10 @@ void Canvas::Draw(Painter& painter) {
         ForEachWidget(*placed.object, [&](Widget& widget) { widget.Guarded([&] { widget.Draw(painter, placed); }); });
     }
     if (clip != screen) painter.PopClip();
+}
+
+void Canvas::Warm(Painter& painter) {
+    WarmTree(painter, PlaceRoot(*this));
 }
 
 std::optional<Placed> Locate(const GameObject& object) {

@@ -23,6 +23,7 @@ public:
     std::vector<Placed> Arrange() const;
 
     void Draw(Painter& painter) override;
+    void Warm(Painter& painter) override;
     bool IsOverlay() const override { return !inWorld; }
 };
 

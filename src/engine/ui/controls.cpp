@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr Color kPressedTint{0.85f, 0.85f, 0.85f};
-constexpr Color kDisabledTint{0.65f, 0.65f, 0.7f};
+constexpr Color kDisabledTint{0.72f, 0.72f, 0.76f};
 constexpr Vec2 kFocusRingReach{8, 8};
 constexpr float kHoverGrowth = 1.12f;
 constexpr float kSliderStep = 0.05f;
@@ -85,8 +85,13 @@ void Slider::Preset(float amount) {
     value = Clamp01(amount);
 }
 
-bool Slider::Drag(Vec2 point) {
-    SetValue(point.x);
+Rect Slider::GrooveIn(const Rect& box) const {
+    return Rect::Around(box.Center(), {box.Size().x - PixelSize(knob).x, PixelSize(track).y});
+}
+
+bool Slider::Drag(Vec2 point, const Rect& box) {
+    const Rect groove = GrooveIn(box);
+    SetValue(InverseLerp(groove.min.x, groove.max.x, point.x));
     return true;
 }
 
@@ -98,7 +103,7 @@ bool Slider::Nudge(Vec2 direction) {
 }
 
 void Slider::Draw(Painter& painter, const Placed& placed) {
-    const Rect groove = Rect::Around(placed.area.Center(), {placed.area.Size().x, PixelSize(track).y});
+    const Rect groove = GrooveIn(placed.area);
     const Vec2 handle{Lerp(groove.min.x, groove.max.x, value), groove.Center().y};
     constexpr Vec2 kRim{3, 3};
     Control::Draw(painter, placed);

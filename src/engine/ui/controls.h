@@ -29,9 +29,9 @@ public:
 
     /// A click on it, or Enter while it has the focus.
     virtual void Activate() {}
-    /// A pointer that went down on it is now at this point of its box, from (0, 0) to (1, 1). False lets the list
-    /// that it is in scroll instead.
-    virtual bool Drag(Vec2 /*point*/) { return false; }
+    /// A pointer that went down on it is now at `point`; both that and its box are in its own pixels. False lets the
+    /// list that it is in scroll instead.
+    virtual bool Drag(Vec2 /*point*/, const Rect& /*box*/) { return false; }
     /// An arrow key while it has the focus. False lets the focus move on.
     virtual bool Nudge(Vec2 /*direction*/) { return false; }
 
@@ -74,11 +74,14 @@ public:
     /// As content sets it: nobody is told unless the slider is running.
     void Preset(float amount);
 
-    bool Drag(Vec2 point) override;
+    bool Drag(Vec2 point, const Rect& box) override;
     bool Nudge(Vec2 direction) override;
     void Draw(Painter& painter, const Placed& placed) override;
 
 private:
+    /// The track, which is short enough for the knob to stay inside the box.
+    Rect GrooveIn(const Rect& box) const;
+
     float value = 0;
 };
 

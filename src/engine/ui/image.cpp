@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/describe.h"
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
@@ -12,6 +14,11 @@ namespace engine {
 namespace {
 
 constexpr float kHighlight = 0.2f;
+
+bool IsSliced(const Picture& picture) {
+    const auto [left, top, right, bottom] = picture.Slice();
+    return left + top + right + bottom > 0;
+}
 
 /// Where the ray at that fraction of a clockwise turn from the top leaves the unit square.
 Vec2 SweepPoint(float turn) {
@@ -27,8 +34,7 @@ void DrawPanel(Painter& painter, const Picture& picture, const Rect& area, Color
 
 void Image::Draw(Painter& painter, const Placed& placed) {
     const Color tint = color.WithAlpha(color.a) * placed.tint;
-    const Vec2 size = placed.area.Size();
-    if (tint.a <= 0 || fill <= 0 || size.x <= 0 || size.y <= 0) return;
+    if (tint.a <= 0 || fill <= 0 || !HasArea(placed.area)) return;
 
     const Rect area = PictureArea(placed.area);
     if (fill < 1 && fillFrom == FillFrom::Radial) return DrawSweep(painter, area, tint);
@@ -37,6 +43,17 @@ void Image::Draw(Painter& painter, const Placed& placed) {
     if (isCut) painter.PushClip(FilledPart(scaling == Scaling::Cover ? placed.area : area));
     DrawWhole(painter, area, tint);
     if (isCut) painter.PopClip();
+}
+
+void Image::Warm(Painter& painter, const Placed& placed) {
+    if (!picture || !HasArea(placed.area)) return;
+    const float slicedDensity = painter.PixelsPerUnit() * Canvas::kPixelsPerUnit;
+    painter.Pictures().Request(picture, IsSliced(picture) ? slicedDensity : Density(painter, PictureArea(placed.area)));
+}
+
+float Image::Density(const Painter& painter, const Rect& area) const {
+    const Vec2 own = picture.Bounds().Size();
+    return painter.PixelsPerUnit() * std::max(area.Size().x / own.x, area.Size().y / own.y);
 }
 
 Rect Image::PictureArea(const Rect& box) const {
@@ -68,7 +85,7 @@ void Image::DrawWhole(Painter& painter, const Rect& area, Color tint) const {
     const Picture look = button ? button->CurrentPicture() : Picture();
     DrawPanel(painter, look ? look : picture, area, tint);
     // A button that is only an icon has no picture for being pointed at, so it lights up.
-    if (button && !look && button->CurrentLook() == Control::Look::Hover && picture.Slice().left == 0) {
+    if (button && !look && button->CurrentLook() == Control::Look::Hover && !IsSliced(picture)) {
         painter.Draw(picture, area, tint.WithAlpha(tint.a * kHighlight), Blend::Additive);
     }
 }
@@ -82,8 +99,7 @@ void Image::DrawSweep(Painter& painter, const Rect& area, Color tint) const {
 
     std::vector<int> order;
     for (int i = 2; i < std::ssize(corners); ++i) order.insert(order.end(), {0, i - 1, i});
-    const float pixelsPerUnit = picture ? painter.PixelsPerUnit() * area.Size().x / picture.Bounds().Size().x : 0;
-    painter.DrawTriangles(picture ? painter.TextureOf(picture, pixelsPerUnit) : Texture(), corners, order);
+    painter.DrawTriangles(picture ? painter.TextureOf(picture, Density(painter, area)) : Texture(), corners, order);
 }
 
 void Outline::Draw(Painter& painter, const Placed& placed) {

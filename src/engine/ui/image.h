@@ -30,10 +30,13 @@ public:
     void SetAlpha(float alpha) { color = color.WithAlpha(alpha); }
 
     void Draw(Painter& painter, const Placed& placed) override;
+    void Warm(Painter& painter, const Placed& placed) override;
     bool StopsPointer() const override { return blocks; }
 
 private:
     Rect PictureArea(const Rect& box) const;
+    /// How many screen pixels one unit of the picture covers when it is stretched over `area`.
+    float Density(const Painter& painter, const Rect& area) const;
     Rect FilledPart(const Rect& box) const;
     void DrawWhole(Painter& painter, const Rect& area, Color tint) const;
     void DrawSweep(Painter& painter, const Rect& area, Color tint) const;

@@ -28,29 +28,33 @@ std::vector<Ref<PointerEvents>> ListenersAround(Ref<GameObject> object) {
 /// True when the control takes the drag for itself.
 bool DragControl(Control& control, Vec2 screenPoint) {
     const auto placed = Locate(control.Owner());
-    if (!placed) return false;
-    const Vec2 point = placed->toScreen.Inverse().Point(screenPoint);
-    const Rect& area = placed->area;
-    return control.Drag({InverseLerp(area.min.x, area.max.x, point.x), InverseLerp(area.min.y, area.max.y, point.y)});
+    return placed && control.Drag(placed->toScreen.Inverse().Point(screenPoint), placed->area);
 }
 
 }  // namespace
 
 bool PointerRouter::Update() {
+    DropLiftedFingers();
     bool used = false;
     for (const Pointer& pointer : Input::Pointers()) {
         Track& track = tracks.try_emplace(pointer.id, Track{.position = pointer.position}).first->second;
         const bool active = pointer.position != track.position || pointer.held || pointer.wentUp;
-        if (active || Time::FrameCount() % kIdleFramesBetweenLooks == 0) Follow(track, pointer);
+        track.hasBeenUsed |= active;
+        if (active || (track.hasBeenUsed && Time::FrameCount() % kIdleFramesBetweenLooks == 0)) Follow(track, pointer);
         used |= active;
-
-        if (pointer.wentUp && pointer.id != Pointer::kMouse) {
-            Hover(track, nullptr);
-            tracks.erase(pointer.id);
-        }
     }
     TurnWheel();
     return used;
+}
+
+void PointerRouter::DropLiftedFingers() {
+    const auto isGone = [](const auto& entry) {
+        return std::ranges::count(Input::Pointers(), entry.first, &Pointer::id) == 0;
+    };
+    for (auto& entry : tracks) {
+        if (isGone(entry)) Hover(entry.second, nullptr);
+    }
+    std::erase_if(tracks, isGone);
 }
 
 bool PointerRouter::IsPressing(const Control& control) const {
@@ -137,8 +141,8 @@ bool PointerRouter::IsHeld(Ref<PointerEvents> events) const {
 
 void PointerRouter::TurnWheel() const {
     const Vec2 notches = Input::Wheel();
-    if (notches == Vec2() || !Hovered()) return;
-    const Ref<Scroll> scroll = Hovered()->GetInParents<Scroll>();
+    const Ref<GameObject> under = notches != Vec2() ? Widgets::ObjectAt(Input::MousePosition()) : nullptr;
+    const Ref<Scroll> scroll = under ? under->GetInParents<Scroll>() : nullptr;
     if (!scroll) return;
     // Most mice have one wheel, and it should move a map that only scrolls sideways too.
     const Vec2 before = scroll->content->Owner().LocalPosition();

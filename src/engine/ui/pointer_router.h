@@ -22,6 +22,7 @@ public:
 private:
     struct Track {
         Vec2 position;
+        bool hasBeenUsed = false;
         Vec2 pressedAt;
         Ref<GameObject> over;
         std::vector<Ref<PointerEvents>> entered;
@@ -33,6 +34,7 @@ private:
         Vec2 scrollSpeed;
     };
 
+    void DropLiftedFingers();
     void Follow(Track& track, const Pointer& pointer);
     void Hover(Track& track, Ref<GameObject> object);
     void Press(Track& track);

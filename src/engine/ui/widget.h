@@ -24,6 +24,8 @@ class Widget : public Component {
 public:
     /// The painter is set to the object's own pixels.
     virtual void Draw(Painter& /*painter*/, const Placed& /*placed*/) {}
+    /// Requests the pictures that `Draw` will need.
+    virtual void Warm(Painter& /*painter*/, const Placed& /*placed*/) {}
     /// Multiplies the colours of this object and all below it.
     virtual Color Tint() const { return kWhite; }
     /// Whether presses end here instead of reaching what lies behind.
