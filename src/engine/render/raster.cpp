@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr int kBlockSize = 32;
+constexpr int kBlockSize = 16;
 constexpr int kSmallestPatchedArea = 200 * 200;
 /// Clear pixels round each part, so that its edge is smooth when turned and no neighbour bleeds in.
 constexpr int kGutter = 2;
