@@ -45,6 +45,23 @@ std::shared_ptr<SDL_Renderer> OpenRenderer(SDL_Window* window) {
     return {renderer, SDL_DestroyRenderer};
 }
 
+/// Full screen keeps the desktop's own mode: the art is drawn for any size, and switching away stays instant.
+void SetMode(SDL_Window* window, Screen::Mode mode) {
+    const bool isFullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    if (mode.fullScreen && isFullScreen) return;
+
+    // With no window manager nobody else would size the window, though SDL reports it as filling the screen.
+    const int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect desktop;
+    if (mode.fullScreen && SDL_GetDisplayBounds(display, &desktop) == 0) mode = {desktop.w, desktop.h, true};
+
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, mode.width, mode.height);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0)));
+    SDL_SetWindowPosition(window, centred, centred);
+    if (mode.fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
@@ -98,11 +115,7 @@ void Window::FollowScreen() {
     if (!screen) return;
     if (offscreen) return screen->ReportSize(PixelSize());
 
-    // Full screen keeps the desktop's own mode: the art is drawn for any size, and switching away stays instant.
-    if (const std::optional<Screen::Mode> mode = screen->TakeRequest()) {
-        SDL_SetWindowFullscreen(window.get(), mode->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!mode->fullScreen) SDL_SetWindowSize(window.get(), mode->width, mode->height);
-    }
+    if (const std::optional<Screen::Mode> mode = screen->TakeRequest()) SetMode(window.get(), *mode);
     screen->ReportSize(PixelSize());
 
     SDL_DisplayMode display;
