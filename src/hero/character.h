@@ -21,7 +21,8 @@ namespace game {
 class CharSpell;
 class ColorBlink;
 
-/// The hero. Its origin is at the feet, and it carries two colliders: a solid capsule and a circular feet trigger.
+/// The hero. Its origin is at the feet. It stands on a circle, meets walls with a capsule, and feels for ground with
+/// a trigger under both.
 ///
 /// character.cpp holds the start and the frame; each other group of methods below has a file of its own.
 /// All times are seconds, and a countdown runs while it is above zero.
@@ -211,16 +212,19 @@ public:
     /// Plays a state from its beginning. Dead, locked or stunned, the hero takes none but "Die".
     void SetAnimation(const std::string& name);
     bool IsAnimation(std::string_view name) const;
+    /// Hides the hero from rays, until `ShotLayer`.
+    void NonShotLayer();
+    void ShotLayer();
+    static void DeleteObject(engine::Ref<engine::GameObject> obj);
+
+    // character_sounds.cpp
+
     void SetSound(int layer, const std::string& name, bool breakOther, float time);
     void BreakSound(int layer);
     /// Null when there is no such sound.
     SoundData* GetClipByName(std::string_view name);
     void LeftStep();
     void RightStep();
-    /// Hides the hero from rays, until `ShotLayer`.
-    void NonShotLayer();
-    void ShotLayer();
-    static void DeleteObject(engine::Ref<engine::GameObject> obj);
 
 private:
     /// What the active spell forbids in this frame.
@@ -275,7 +279,8 @@ private:
     // character_status.cpp
     int SoftenInSurvival(int amount) const;
     bool Dodges();
-    void BeginStun();
+    bool ResistsStun(float time) const;
+    void BeginStun(float time);
 
     // character_death.cpp
     void Die();

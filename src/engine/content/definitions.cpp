@@ -26,6 +26,19 @@ Node LoadBase(std::string_view kind, const Node& name, int depth) {
     return Library::Current().Load(kind, name);
 }
 
+/// A component that says `replaces` takes over the place and the values of an inherited one. Gives its own values.
+Node TakeOverComponent(Entries& entries, const Node::Entry& component) {
+    const Node replaced = component.value.IsMap() ? component.value["replaces"] : Node();
+    if (!replaced) return component.value;
+    const auto inherited = std::ranges::find(entries, replaced.AsString(), &Node::Entry::key);
+    if (inherited == entries.end()) replaced.Fail("there is no such component to replace");
+    inherited->key = component.key;
+
+    Entries own = EntriesOf(component.value);
+    std::erase_if(own, [](const Node::Entry& entry) { return entry.key == "replaces"; });
+    return Node::Map(std::move(own), component.value.Where());
+}
+
 Node Overlay(const Node& base, const Node& definition, int depth);
 
 Node OverlayChildren(const Node& base, const Node& children, int depth) {
@@ -52,8 +65,10 @@ Node Overlay(const Node& base, const Node& definition, int depth) {
         inherited = Overlay(inherited, LoadBase("templates", name, depth), depth + 1);
 
     Entries entries = EntriesOf(inherited);
-    for (const auto& [key, value] : definition.Entries()) {
+    for (const Node::Entry& entry : definition.Entries()) {
+        const std::string& key = entry.key;
         if (key == "extends" || key == "abstract") continue;
+        const Node value = TakeOverComponent(entries, entry);
         Node& merged = ValueAt(entries, key);
         const bool isBareComponent =
             value.IsNull() && merged.IsMap() && std::isupper(static_cast<unsigned char>(key[0]));

@@ -65,7 +65,7 @@ Ref<SoundQuester> TotalSound::PlayPoint(std::string_view name, Sound clip, float
 
 Ref<SoundQuester> TotalSound::PlayUI(std::string_view name, Sound clip, float volume) {
     if (!clip) return nullptr;
-    const Camera* camera = Camera::Current();
+    const Ref<Camera> camera = Camera::Current();
     const Ref<SoundQuester> quester = CreateOneShot(name, clip, volume, camera ? camera->Position() : Vec2());
     const Ref<AudioSource> source = quester->Get<AudioSource>();
     source->minDistance = source->maxDistance = kInterfaceReach;

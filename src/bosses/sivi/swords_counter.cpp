@@ -1,0 +1,7 @@
+#include "bosses/sivi/swords_counter.h"
+
+namespace game {
+
+DESCRIBE(SiviSwordsCounter, STATICS(hits));
+
+}  // namespace game

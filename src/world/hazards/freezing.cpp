@@ -1,0 +1,7 @@
+#include "world/hazards/freezing.h"
+
+namespace game {
+
+DESCRIBE(FreezingHandler, STATE(currentFreezingLevel));
+
+}  // namespace game

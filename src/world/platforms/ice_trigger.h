@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core.h"
+
+namespace game {
+
+/// Marks ground on which the hero slides.
+class IceTrigger : public engine::Component {};
+
+}  // namespace game
