@@ -29,6 +29,7 @@ public:
     float timeToDestroy = 0.5f;
     bool canDamageByVelocity = true;
     int velocityDamage = 100;
+    /// Plays "Damage" on a hit, and "Break", if it has that, when it breaks.
     engine::Ref<engine::Animator> anim;
     /// Switched off when it breaks.
     engine::Ref<engine::Collider> col;

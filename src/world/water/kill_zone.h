@@ -17,6 +17,7 @@ private:
 
     /// A hero who fell in and is not dead yet, because nothing can hurt him just now.
     engine::Ref<Character> doomed;
+    float entryHeight = 0;
 };
 
 /// Puts a splash on the hero as he enters the water. Despite the name, it does him no harm.

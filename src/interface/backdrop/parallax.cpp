@@ -1,0 +1,124 @@
+#include "interface/backdrop/parallax.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "hero/character.h"
+
+namespace game {
+using namespace engine;
+namespace {
+
+constexpr float kSettleTime = 0.1f;
+constexpr float kBackgroundDepth = 90;
+constexpr float kDepthPerLayer = 0.1f;
+constexpr float kArtworkNudge = -0.001f;
+/// The speed at which a texture scrolls by its whole width for each unit of camera travel.
+constexpr float kWholeWidthSpeed = 50;
+constexpr float kLineSpacing = 0.5f;
+constexpr float kLayerLift = 0.8f;
+/// After whatever moves a camera in the late step.
+constexpr int kAfterCameras = 1000;
+
+/// Where the view appears to be between two physics steps. Following its true place would make the layers judder.
+Vec2 DrawnCameraPosition(const Character& hero) {
+    return (hero.tempCamera ? hero.tempCamera : hero.characterCamera)->Owner().DrawnTransform().origin;
+}
+
+}  // namespace
+
+DESCRIBE(UIParallaxChip, FIELDS(snapPoint));
+DESCRIBE(UIParallaxManager::ParallaxData, FIELDS(speed, dontUseOffset, stickY, pref));
+DESCRIBE(UIParallaxManager::ParallaxGroup, FIELDS(name, layers));
+DESCRIBE(UIParallaxManager, ORDER(kAfterCameras),
+         FIELDS(parallaxID, parallax, overrideStartPosition, overStartPosition, stickYOffset, mainOffsetY),
+         STATICS(manager), METHODS(InstantiateID, Clear, LatePosition), METHOD_AS("SetStartPosition", SetPosition));
+
+void UIParallaxManager::SetPosition(Vec2 /*startPosition*/) {
+    if (manager) manager->Redraw();
+}
+
+void UIParallaxManager::InstantiateID(int ID) {
+    if (manager) manager->Build(ID);
+}
+
+void UIParallaxManager::Clear() {
+    if (manager) manager->ClearAll();
+}
+
+Vec2 UIParallaxManager::startPosition() const {
+    return hasGroup && Character::activeCharacter ? Character::activeCharacter->startPos() : Vec2();
+}
+
+void UIParallaxManager::OnCreate() {
+    manager = this;
+}
+
+void UIParallaxManager::OnStart() {
+    if (parallaxID < 0) return;
+    parallaxID = 0;
+    CallAfter("LatePosition", kSettleTime);
+    Build(parallaxID);
+}
+
+void UIParallaxManager::OnLateFrame() {
+    Redraw();
+}
+
+void UIParallaxManager::LatePosition() {
+    totalStartPosition = overrideStartPosition ? overStartPosition : startPosition();
+}
+
+void UIParallaxManager::Build(int ID) {
+    if (ID < 0 || ID >= std::ssize(parallax)) return;
+    ClearAll();
+    hasGroup = true;
+    const std::vector<ParallaxData>& layers = parallax[ID].layers;
+    for (int i = 0; i < std::ssize(layers); ++i) {
+        const Ref<GameObject> layer = GameObject::Create(fmt::format("Layer: {}", i + 1), Position());
+        layer->SetParent(Owner());
+        layer->SetDepth(static_cast<float>(i - std::ssize(layers)) * kDepthPerLayer);
+
+        const Vec2 nudge(layers[i].dontUseOffset ? 0 : kArtworkNudge, 0);
+        const GameObject& artwork = layers[i].pref.Create({.position = Position() + nudge, .parent = layer})->Owner();
+        layerGroup.push_back({layers[i], layer, artwork.GetInChildren<Sprite>()});
+    }
+}
+
+void UIParallaxManager::ClearAll() {
+    for (const ParallaxLayer& built : layerGroup) {
+        if (built.layer) built.layer->Destroy();
+    }
+    layerGroup.clear();
+}
+
+void UIParallaxManager::Redraw() {
+    if (!hasGroup || !Character::activeCharacter) return;
+    const Vec2 camera = DrawnCameraPosition(*Character::activeCharacter);
+    Owner().SetPosition(camera + Vec2(0, mainOffsetY));
+    Owner().SetDepth(kBackgroundDepth);
+
+    const float travel = camera.x - startPosition().x;
+    for (int i = 0; i < std::ssize(layerGroup); ++i) {
+        const ParallaxLayer& built = layerGroup[i];
+        if (!built.layer) continue;
+        built.scroller->textureOffset = {travel * built.data.speed / kWholeWidthSpeed, 0};
+        built.layer->SetPosition({camera.x, HeightOf(i) + kLayerLift});
+    }
+}
+
+float UIParallaxManager::HeightOf(int index) const {
+    const ParallaxData& data = layerGroup[index].data;
+    const float height = Position().y - (data.dontUseOffset ? mainOffsetY : 0);
+    const float line = totalStartPosition.y + static_cast<float>(index) * kLineSpacing;
+    return data.stickY && height > line ? std::max(line, height - stickYOffset) : height;
+}
+
+DESCRIBE(UiParallaxDebug, FIELDS(parallax, preff));
+
+void UiParallaxDebug::OnStart() {
+    preff.Create({.position = parallax->snapPoint->Position(), .parent = Owner().Parent()})->Owner().SetLocalScale({1, 1});
+}
+
+}  // namespace game

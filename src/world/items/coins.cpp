@@ -1,0 +1,71 @@
+#include "world/items/coins.h"
+
+#include <utility>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/text.h"
+#include "interface/results/level_info.h"
+#include "platform/preferences.h"
+#include "world/hero_contact.h"
+
+namespace game {
+using namespace engine;
+using platform::Preferences;
+namespace {
+
+constexpr int kHighestCoinLayer = 20;
+constexpr std::string_view kBankedCoinsKey = "coinsCollected";
+
+}  // namespace
+
+DESCRIBE(OneCoin, FIELDS(takeEffect), STATICS(overall_layer), STATE(overall_layer_counter));
+
+void OneCoin::OnCreate() {
+    overall_layer = overall_layer < kHighestCoinLayer ? overall_layer + 1 : 0;
+    if (const auto sprite = Owner().GetInChildren<Sprite>()) sprite->order += overall_layer;
+}
+
+void OneCoin::OnTriggerEnter(Collider& other) {
+    if (!IsActiveHero(other) || std::exchange(inited, true)) return;
+    Character& hero = *Character::activeCharacter;
+    UILevelInfo::AddData(UILevelInfo::kCoins, 1);
+    hero.AddCoins(1);
+    hero.SetSound(Character::kBodySounds, "Coins", false, 1);
+    takeEffect.CreateAt(Position());
+    Owner().Destroy();
+}
+
+DESCRIBE(CoinsCollection, FIELDS(coinsCollected, coinsPool), STATICS(collection),
+         METHODS(SetToPool, SavePool, StartCollection, SetCountToPool, SavePoolToData));
+
+void CoinsCollection::OnCreate() {
+    collection = this;
+}
+
+void CoinsCollection::SetToPool(int count) {
+    if (!collection) GameObject::Create("CoinsCollector")->Add<CoinsCollection>()->StartCollection();
+    collection->SetCountToPool(count);
+}
+
+void CoinsCollection::SavePool() {
+    if (collection) collection->SavePoolToData();
+}
+
+void CoinsCollection::StartCollection() {
+    coinsPool = Preferences::GetInt(kBankedCoinsKey);
+}
+
+void CoinsCollection::SavePoolToData() {
+    // The results screen and the shop change the total too, so it is read afresh.
+    coinsPool = Preferences::GetInt(kBankedCoinsKey) + std::exchange(coinsCollected, 0);
+    Log::Info("Collected coins now: {}", coinsPool);
+    Preferences::SetInt(kBankedCoinsKey, coinsPool);
+}
+
+DESCRIBE(CoinsHook, FIELDS(coins));
+
+void CoinsHook::OnStart() {
+    coins->text = std::to_string(Preferences::GetInt(kBankedCoinsKey));
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+#include "world/water/kill_zone.h"
+
+#include "enemies/enemy.h"
+#include "engine/physics/body.h"
+#include "online/achievements/achievement_manager.h"
+#include "world/hero_contact.h"
+#include "world/items/jumping_item.h"
+
+namespace game {
+using namespace engine;
+namespace {
+
+constexpr int kLethalDamage = 99999;
+/// A doomed hero who turns up this far above where he fell in was taken out by a restart.
+constexpr float kRescueHeight = 2;
+constexpr Vec2 kItemReturnOffset{0, 2};
+constexpr float kSplashCooldown = 1;
+
+void ReportFall(const Character& hero) {
+    AchievementManager::SetData("Sadist", "Sad_001", 1);
+    if (hero.characterInfo == CharChoice::Char::SIVI) AchievementManager::SetData("SiviDeath", "DeathSivi", 1);
+    if (hero.characterInfo == CharChoice::Char::DOVAN) AchievementManager::SetData("DovanDeath", "DeathDovan", 1);
+}
+
+}  // namespace
+
+DESCRIBE(Diechar);
+
+void Diechar::OnTriggerEnter(Collider& other) {
+    if (const auto item = other.Get<JumpingItem>(); item && other.Owner().tag == "Item") return item->Hide();
+    if (!other.Is<CircleCollider>()) return;
+    if (const auto hero = HeroOf(other)) {
+        doomed = hero;
+        entryHeight = hero->Position().y;
+        KillHero();
+    }
+    if (const auto enemy = other.Get<Enemy>()) enemy->Kill();
+}
+
+void Diechar::OnPhysicsStep() {
+    if (doomed) KillHero();
+}
+
+void Diechar::KillHero() {
+    if (!doomed->isDead && doomed->Position().y < entryHeight + kRescueHeight) {
+        doomed->CutHealth(kLethalDamage, false);
+        if (!doomed->isDead) return;
+        ReportFall(*doomed);
+    }
+    doomed = nullptr;
+}
+
+void Diechar::OnCollisionEnter(Collider& other) {
+    if (other.Owner().tag != "Item" || !Character::activeCharacter) return;
+    other.SetPosition(Character::activeCharacter->Position() + kItemReturnOffset);
+    if (const auto body = other.Get<Body>()) body->SetVelocity({});
+    if (const auto item = other.Get<JumpingItem>()) item->Show();
+}
+
+DESCRIBE(DieInWater, FIELDS(waterEffect));
+
+void DieInWater::OnPhysicsStep() {
+    cooldown -= Time::Delta();
+}
+
+void DieInWater::OnTriggerEnter(Collider& other) {
+    const Ref<Character> hero = HeroOf(other);
+    if (!hero || cooldown > 0) return;
+    cooldown = kSplashCooldown;
+    AttachEffect(waterEffect, *hero);
+}
+
+}  // namespace game
