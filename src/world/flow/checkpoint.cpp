@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/snapshot/game_helper.h"
+#include "foundation/snapshot/level_snapshot.h"
 #include "interface/results/level_info.h"
 #include "world/hero_contact.h"
 

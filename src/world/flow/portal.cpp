@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/sound/sound_board.h"
-#include "foundation/sound/total_sound.h"
+#include "foundation/sound/mixer.h"
 #include "world/hero_contact.h"
 
 namespace game {
