@@ -1,7 +1,7 @@
 #include "world/flow/level_exit.h"
 
 #include "foundation/loading/scene_loader.h"
-#include "interface/menus/level_map.h"
+#include "interface/menus/open_level.h"
 #include "interface/results/level_end.h"
 #include "online/rate_prompt.h"
 #include "world/hero_contact.h"
@@ -37,7 +37,7 @@ void NextLevel::StartNextLevel() {
     if (!level) level = FindFirst<NextLevel>();
     if (!level) return;
     // A prompt that is not there would never call back.
-    if (!level->showRateMessage || !FindFirst<UIPleaseRate>()) return level->Leave();
+    if (!level->showRateMessage || !UIPleaseRate::pleaseRate) return level->Leave();
 
     const auto leave = [exit = level] {
         if (exit) exit->Leave();
