@@ -1,7 +1,7 @@
 #include "world/flow/level_exit.h"
 
 #include "foundation/loading/scene_loader.h"
-#include "interface/menus/open_level.h"
+#include "interface/menus/level_map.h"
 #include "interface/results/level_end.h"
 #include "online/rate_prompt.h"
 #include "world/hero_contact.h"

@@ -1,4 +1,4 @@
-#include "interface/menus/open_level.h"
+#include "interface/menus/level_map.h"
 
 #include "platform/preferences.h"
 
