@@ -9,6 +9,7 @@ class BossRoom : public engine::Component {
 public:
     static inline engine::Ref<BossRoom> bossRoom;
 
+    engine::Event eventByEnd;
     bool isInited = false;
 
     /// The fight has been set up.

@@ -1,6 +1,7 @@
 #include "hero/char_handler.h"
 
 #include "engine/content/scenes.h"
+#include "foundation/snapshot/level_packer.h"
 #include "foundation/snapshot/level_snapshot.h"
 #include "hero/character.h"
 #include "hero/death_trecker.h"
@@ -80,6 +81,7 @@ Ref<Character> CharManagerScript::Spawn(Vec2 spawnChar) const {
 
 void CharHandler::OnCreate() {
     charHandler = this;
+    Owner().Add<SmartPackerManager>()->Begin();
     platform::Device::KeepScreenAwake();
     currentDif = useDefault ? diffDefault : CharChoice::GetDifficult();
     KeepObjectsOfDifficulty();

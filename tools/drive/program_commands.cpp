@@ -2,6 +2,7 @@
 
 #include "drive/target.h"
 #include "engine/content/scenes.h"
+#include "foundation/loading/scene_loader.h"
 
 namespace drive {
 
@@ -11,14 +12,9 @@ namespace {
 
 /// Longer than the loader waits for the online services.
 constexpr float kLongestLoad = 150;
-const std::string kLoader = "LoadingSceneManager";
-
-bool HasLoader() {
-    return TypeInfo::Find(kLoader) != nullptr;
-}
 
 bool IsLoading() {
-    return Scenes::IsBusy() || (HasLoader() && ReadTarget(kLoader + ".loadingInProgress") == "true");
+    return Scenes::IsBusy() || game::LoadingSceneManager::loadingInProgress;
 }
 
 void Await(Driver& driver, FunctionRef<bool()> arrived, std::string_view what) {
@@ -31,14 +27,9 @@ void Scene(Driver& driver, Arguments arguments) {
     const auto index = Scenes::IndexOf(name);
     if (!index) throw Failure("there is no scene '{}' with a build index", name);
 
-    if (HasLoader()) {
-        Await(
-            driver, [] { return Scenes::CurrentIndex() != app::kBootScene; }, "the main menu");
-        const std::string loaderArguments[] = {std::to_string(*index)};
-        CallMethod(kLoader + ".LoadScene", loaderArguments);
-    } else {
-        Scenes::Load(name);
-    }
+    Await(
+        driver, [] { return Scenes::CurrentIndex() != app::kBootScene; }, "the main menu");
+    game::LoadingSceneManager::LoadScene(*index);
     Await(
         driver, [&] { return Scenes::CurrentName() == name; }, name);
 }

@@ -13,6 +13,12 @@ std::string ModalSource::ToString() const {
     return In(SettingsPackage::Load().StrLang);
 }
 
+void ModalSource::Append(const std::string& ending) {
+    rus += ending;
+    eng += ending;
+    for (std::size_t slot = 0; slot < Translations::kSlotCount; ++slot) translates.Set(slot, translates[slot] + ending);
+}
+
 StringToString StringToString::Of(const Phrase& phrase) {
     return {phrase.In(LangSource::kEnglish), phrase.In(LangSource::kRussian), Translations(phrase)};
 }

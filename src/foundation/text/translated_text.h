@@ -23,6 +23,8 @@ struct ModalSource {
     std::string ToString() const;
     /// A copy whose texts can be changed freely.
     ModalSource Clone() const { return *this; }
+    /// Adds the same ending in every language.
+    void Append(const std::string& ending);
 };
 
 /// A text for anything else: a title, a line of dialogue, a rating.

@@ -2,6 +2,10 @@
 
 #include "engine/core.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 /// The level's title, shown as it starts.
@@ -10,6 +14,7 @@ public:
     static inline engine::Ref<UIIntro> intro;
 
     engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::Text> title;
 
     static void PushIntro();
     void Hide() { panel->SetActive(false); }

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
+#include "foundation/snapshot/level_packer.h"
 #include "interface/results/level_info.h"
 #include "platform/preferences.h"
 #include "world/hero_contact.h"
@@ -23,6 +24,10 @@ DESCRIBE(OneCoin, FIELDS(takeEffect), STATICS(overall_layer), STATE(overall_laye
 void OneCoin::OnCreate() {
     overall_layer = overall_layer < kHighestCoinLayer ? overall_layer + 1 : 0;
     if (const auto sprite = Owner().GetInChildren<Sprite>()) sprite->order += overall_layer;
+}
+
+void OneCoin::OnStart() {
+    Owner().Add<SmartPackerHandler>()->Begin(false);
 }
 
 void OneCoin::OnTriggerEnter(Collider& other) {
