@@ -34,7 +34,7 @@ public:
     engine::Ref<engine::Text> counter;
     engine::Picture mainImage;
     engine::Picture alterImage;  ///< Sivi's cupcake.
-    /// Optional, and shown on phones only.
+    /// Shown on phones only.
     engine::Ref<engine::GameObject> watchVideoPanel;
 
     // The offer to sell a cupcake, and the notice that takes its place when the coins are too few.

@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> skipBTN;
     engine::Ref<engine::GameObject> nextBTN;
     /// From the lowest rating to the highest.
-    std::array<engine::Phrase, kRatingCount> rates;
+    std::array<StringToString, kRatingCount> rates;
     /// One more of them shows for each rating above the lowest.
     std::vector<engine::Ref<engine::GameObject>> stars;
     engine::Sound countSound;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core.h"
+#include "foundation/text/translated_text.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ public:
     static inline engine::Ref<UILevelInfo> levelInfo;
 
     int levelID = 0;
-    engine::Phrase title;
+    StringToString title;
     int coinsCount = 0;
     int coinsCountOfMonsters = 0;
     int enemiesCount = 0;
