@@ -2,6 +2,11 @@
 
 namespace game {
 
+using BossRoomData = BossRoom::BossRoomData;
+using BossRoomFace = BossRoomData::BossRoomFace;
+
+DESCRIBE(BossRoomFace, FIELDS(health, face, bossName));
+DESCRIBE(BossRoomData, FIELDS(name, bossFace));
 DESCRIBE(BossRoom, STATE(IsInited), STATICS(bossRoom));
 
 void BossRoom::RestartBossRoom() {

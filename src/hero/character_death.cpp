@@ -103,6 +103,7 @@ void Character::Revive(Vec2 place, float immortality) {
     // A body that fell while the death panel counted down must not bring that speed back with it.
     physics->SetVelocity({});
     isDead = false;
+    UIDeathMessege::Dismiss();
     SetHealth(kBaseMaximum);
     SetEnergy(kBaseMaximum);
     if (const Ref<FreezingHandler> freezing = Get<FreezingHandler>()) freezing->currentFreezingLevel = 0;

@@ -20,6 +20,10 @@ public:
     static bool isPaused() { return instance && instance->paused; }
     /// Ends the run.
     static void OnCharacterDeath();
+    /// Starts the run again from its first level.
+    static void RestartSurvival();
+    /// Gives the run up, for the main menu.
+    static void ExitMenu();
 
 private:
     void OnCreate() override { instance = this; }

@@ -57,7 +57,7 @@ void UIBossHealth::ShowFace(int percent) {
     for (const auto& face : bossData.bossFace) {
         if (face.health >= percent) chosen = &face;
     }
-    bossName->text = GetStringByLang(chosen->bossName.In("ru"), chosen->bossName.In("en"));
+    bossName->text = GetStringByLang(chosen->bossName.rus, chosen->bossName.eng);
     bossPortreit->picture = chosen->face;
 }
 

@@ -1,0 +1,7 @@
+#include "foundation/input/rebinding_screen.h"
+
+namespace game {
+
+DESCRIBE(InputSettingsHandler, STATICS(openInputSettings));
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "world/doors/key_bag.h"
+
+namespace game {
+
+DESCRIBE(CharKeyBag, FIELDS(keys), STATICS(keyBag));
+
+}  // namespace game
