@@ -33,9 +33,9 @@ void BoundKeyLabel::OnFrame() {
 void BoundKeyLabel::Refresh() {
     hadGamepad = UIInputManager::isGamepadExists();
     const KeyCode padKey = hadGamepad ? KeyBindings::Get(control, BindingSet::Gamepad) : KeyCode::None;
-    Get<Text>()->text = KeyCaption(padKey != KeyCode::None ? padKey : KeyBindings::Get(control, BindingSet::Keyboard));
+    caption->text = KeyCaption(padKey != KeyCode::None ? padKey : KeyBindings::Get(control, BindingSet::Keyboard));
 }
 
-DESCRIBE(BoundKeyLabel, FIELDS(control));
+DESCRIBE(BoundKeyLabel, FIELDS(control, caption));
 
 }  // namespace game

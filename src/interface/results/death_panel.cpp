@@ -145,9 +145,9 @@ void UIDeathMessege::HideCoinsNotify() {
 }
 
 void UIDeathMessege::SlideDown(bool onTheSpot) {
-    Close();
     const Ref<Character> hero = Character::activeCharacter;
-    if (!hero) return;
+    if (!isTriggered || !hero) return;
+    Close();
     if (onTheSpot) {
         hero->SpecialRestart();
     } else {
