@@ -240,6 +240,7 @@ protected:
     void Tint();
     /// Stops the animator and the body while a window covers the game, and lets them go afterwards.
     bool HoldWhileCovered();
+    void SenseGround();
 
     // enemy_motion.cpp
 
@@ -248,6 +249,8 @@ protected:
     float GapToTarget() const;
     /// Walks on, or jumps at a wall.
     void Advance(Path path);
+    /// Advances until the target is less than `gap` away along x.
+    void Approach(float gap);
     /// A ray that does not meet the enemy itself.
     engine::Hit Look(engine::Vec2 origin, engine::Vec2 direction, float length,
                      engine::LayerMask mask = engine::kRayLayers);
@@ -266,14 +269,22 @@ protected:
     bool HoldsDuringCooldown(float& cooldown, float& hold);
     /// Counts the hold down first, ending it in the state `rest`, and the cooldown only then.
     bool HoldsBeforeCooldown(float& cooldown, float& hold, EnemyAnimaStates rest = EnemyAnimaStates::Idle);
+    /// Whether the cooldown is over. If it is not, and no attack holds the enemy any more, it stands idle.
+    bool MayAttack(float cooldown, float hold);
+    /// Takes this step off a timer, stopping at zero.
+    static void CountDown(float& timer);
     /// Whether the hero stands near the point that far ahead.
     bool ReachesHero(float ahead) const;
     /// A blow that goes by where the hero stands, so no shield stops it. True when it lands.
     bool Punch(float damage);
+    /// Punches and goes idle, unless something has replaced the blow's animation.
+    void FinishPunch(std::string_view animation, float damage);
     /// What a blow straight ahead meets of the hero: his body, his shield or nothing.
     engine::Hit Swing() const;
     /// Hurts the hero if the swing met his body, which it answers, and rings on his shield otherwise.
     bool LandSwing(const engine::Hit& swing, float damage) const;
+    /// Swings, unless something has replaced the animation "Spell1".
+    void FinishSwing(float damage);
 
 private:
     // enemy.cpp
@@ -290,13 +301,13 @@ private:
     void LoseHealth(int amount);
     void Stagger();
     void Stun(float time, engine::Vec2 push);
+    void AgeBuffs();
     void Perish();
     void ReportDeath();
 
     // enemy_step.cpp
     bool HasLeftArena() const;
     void LimitVelocity();
-    void AgeBuffs();
     bool IsWorldWaiting() const;
     void LogCountdowns() const;
     EnemyAnimaStates RestingState() const;

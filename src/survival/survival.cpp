@@ -1,7 +1,6 @@
 #include "survival/survival.h"
 
 #include "foundation/loading/scene_loader.h"
-
 #include "hero/character.h"
 
 namespace game {
@@ -18,6 +17,12 @@ void Survival::ExitMenu() {
 }
 
 DESCRIBE(Survival, STATE(isSurvivalLevel, isPaused, currentLevelID, currentDifficult), STATICS(instance));
+
+DESCRIBE(SurvivalUnit);
+
+void Survival::ReduceSurvivalUnits() {
+    if (instance) --instance->unitsLeft;
+}
 
 void Survival::OnCharacterDeath() {
     if (isSurvivalLevel()) Character::activeCharacter->LockPlayer(true);

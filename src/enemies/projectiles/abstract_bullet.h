@@ -6,6 +6,8 @@
 
 namespace game {
 
+class Destructable;
+
 /// The side that a projectile fights for.
 enum class BulletPriority { HERO, NPC };
 
@@ -25,6 +27,9 @@ protected:
     bool IsNewContact(engine::Collider& other);
     /// Whether `other` is the hero's shield, and that stops this projectile. If so, the hero is credited with it.
     bool IsParriedBy(const engine::Collider& other) const;
+
+    /// On the object or on its parent.
+    static engine::Ref<Destructable> FindBreakable(const engine::GameObject& object);
 
     static constexpr float kSmallEffect = 0.5f;
 
