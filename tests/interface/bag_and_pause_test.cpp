@@ -109,6 +109,20 @@ TEST_F(Pause, BothWindowsAreWorkedByTouch) {
     Run("touch tap ToMenu\n until scene == main_menu 15");
 }
 
+TEST_F(Pause, ALevelCanOpenOnTheControlsHelp) {
+    EnterYard();
+    UIPauseManager::manager->Owner().Destroy();
+    Run(R"(set CharHandler.showControlls true
+           spawn pause 0 0
+           wait 0.4
+           expect UIPauseManager.isPaused == true
+           click CloseHelp
+           until UIPauseManager.isPaused == false 1
+           key tap Escape)");
+    EXPECT_TRUE(IsShown("Resume"));
+    EXPECT_FALSE(IsShown("CloseHelp"));
+}
+
 TEST_F(Pause, ChangingKeysAsksBeforeLeavingTheLevel) {
     EnterYard();
     Run(R"(key tap Escape

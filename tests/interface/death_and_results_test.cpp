@@ -106,7 +106,7 @@ class Results : public LevelTest {
 protected:
     /// Level 7 with 6 of 12 coins, 1 of 4 enemies, no items to find and its one secret missed: 43.75 % on average.
     void SetUp() override {
-        EnterYard("set pref:StrLang en\n set pref:coinsCollected 100");
+        EnterYard("set pref:strgameLang en\n set pref:coinsCollected 100");
         Run(R"(set UILevelInfo.levelID 7
                set UILevelInfo.coinsCount 10
                set UILevelInfo.coinsCountOfMonsters 2

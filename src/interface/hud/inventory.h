@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core.h"
@@ -13,8 +12,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-class Character;
 
 /// One kind of thing in the bag.
 struct GameItem {
