@@ -148,7 +148,7 @@ TEST_F(Hud, AnEnemysBarEasesToItsHealthAndGoesWithIt) {
 }
 
 TEST_F(Hud, TheBossPanelChangesFaceAtEachThreshold) {
-    EnterYard("set pref:lang 0");
+    EnterYard("set pref:gameLang 0");
     BossRoom::BossRoomData room;
     for (const int threshold : {100, 50, 25}) {
         room.bossFace.push_back({.health = threshold, .bossName = {.eng = std::to_string(threshold)}});
