@@ -129,7 +129,7 @@ TEST_F(Hud, NumbersSpellTheirValueAndLastTwoSeconds) {
 
 TEST_F(Hud, AnEnemysBarEasesToItsHealthAndGoesWithIt) {
     EnterYard();
-    Run("spawn enemy_fighter 30 0.8\n wait 0.2");
+    Run("spawn enemy_fighter 10 0.8\n wait 0.2");
     const Ref<Enemy> enemy = FindFirst<Enemy>();
     const Ref<UIEnemyHealth> bar = UIEnemyData::GetHealthBar();
     bar->StartEnemy(enemy);
