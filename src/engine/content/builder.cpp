@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 bool NamesComponent(const std::string& key) {
-    return std::isupper(static_cast<unsigned char>(key[0]));
+    // A few types are spelled in lower case.
+    return std::isupper(static_cast<unsigned char>(key[0])) || TypeInfo::Find(WithoutNumber(key));
 }
 
 /// Gives a failure that does not know its place the place of `node`.

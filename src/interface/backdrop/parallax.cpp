@@ -21,9 +21,8 @@ constexpr float kLayerLift = 0.8f;
 /// After whatever moves a camera in the late step.
 constexpr int kAfterCameras = 1000;
 
-/// Where the view appears to be between two physics steps. Following its true place would make the layers judder.
-Vec2 DrawnCameraPosition(const Character& hero) {
-    return (hero.tempCamera ? hero.tempCamera : hero.characterCamera)->Owner().DrawnTransform().origin;
+const Camera& CameraOf(const Character& hero) {
+    return *(hero.tempCamera ? hero.tempCamera : hero.characterCamera);
 }
 
 }  // namespace
@@ -95,7 +94,11 @@ void UIParallaxManager::ClearAll() {
 
 void UIParallaxManager::Redraw() {
     if (!hasGroup || !Character::activeCharacter) return;
-    const Vec2 camera = DrawnCameraPosition(*Character::activeCharacter);
+    const Camera& view = CameraOf(*Character::activeCharacter);
+    // Where it appears to be between two physics steps. Following its true place would make the layers judder.
+    const Vec2 camera = view.Owner().DrawnTransform().origin;
+    // The background fills the screen however far a camera zooms out.
+    Owner().SetLocalScale(Vec2(1, 1) * (view.halfHeight / Camera::kUsualHalfHeight));
     Owner().SetPosition(camera + Vec2(0, mainOffsetY));
     Owner().SetDepth(kBackgroundDepth);
 
