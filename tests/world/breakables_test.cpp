@@ -52,15 +52,15 @@ TEST_F(BreakableTest, FurtherBlowsBringNoMoreLootOrSecrets) {
 TEST_F(BreakableTest, ItHurtsAnEnemyOnlyWhenItFallsFast) {
     OpenYard();
     Run("spawn enemy_fighter 40 0.8\n wait 0.5");
-    const float health = Number("Enemy.CurHealth");
+    const float health = Number("Enemy.health");
     const std::string crate = "{extends: crate, Destructable: {velocityDamage: 2}}";
     Add(crate, {Number("Enemy.x"), 1.9f})->Owner().Destroy(0.15f);
     Wait(0.5f);
-    EXPECT_EQ(Number("Enemy.CurHealth"), health);
+    EXPECT_EQ(Number("Enemy.health"), health);
 
     Add(crate, {Number("Enemy.x"), 5});
     Wait(1);
-    EXPECT_EQ(Number("Enemy.CurHealth"), health - 2);
+    EXPECT_EQ(Number("Enemy.health"), health - 2);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(WaterTest, KillZoneCellsEndEnemiesToo) {
   .P........
   #####!!!##
 )");
-    Run("spawn enemy_fighter 6.5 3\n until Enemy.CurHealth == 0 2");
+    Run("spawn enemy_fighter 6.5 3\n until Enemy.health == 0 2");
 }
 
 TEST_F(WaterTest, ADripBurstsOnTheGround) {
