@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/enemy.h"
 #include "engine/physics/collider.h"
 #include "hero/character.h"
 
@@ -13,6 +14,12 @@ inline engine::Ref<Character> HeroOf(const engine::Collider& collider) {
 /// Whether a collider is on the active hero's own object.
 inline bool IsActiveHero(const engine::Collider& collider) {
     return Character::activeCharacter && HeroOf(collider) == Character::activeCharacter;
+}
+
+/// Whether an enemy stands on this collider: a circle at its feet, or the one collider that is its body.
+inline bool IsEnemyFoot(const engine::Collider& collider) {
+    const auto enemy = collider.Get<Enemy>();
+    return enemy && (collider.Is<engine::CircleCollider>() || enemy->col == &collider);
 }
 
 /// Creates an effect that travels with the hero, `offset` from his feet. An empty template creates nothing.

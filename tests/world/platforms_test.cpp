@@ -72,6 +72,14 @@ TEST_F(PlatformTest, RunningWithItIsNoFasterThanOnTheGround) {
     EXPECT_NEAR(Hero().Position().x - from, Hero().speed * 0.5f, 0.2f);
 }
 
+TEST_F(PlatformTest, CarriesAnEnemy) {
+    OpenYard();
+    const auto platform = Add("extends: moving_platform", {30, 5});
+    Run("spawn enemy_fighter 30 6.2\n wait 2.5");
+    EXPECT_NEAR(Number("Enemy.x"), platform->Position().x, 0.6f);
+    EXPECT_NEAR(Number("Enemy.y"), 6, 0.1f);
+}
+
 TEST_F(PlatformTest, ItsRiderOutlivesIt) {
     OpenYard();
     const auto platform = Add("extends: moving_platform", {10, 5});

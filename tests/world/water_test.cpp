@@ -69,10 +69,10 @@ TEST_F(WaterTest, AHeroWhoFallsInLockedDiesOnceHeCanAndItCountsOnce) {
 
 TEST_F(WaterTest, KillZoneCellsEndEnemiesToo) {
     OpenLevel(R"(map: |
-  .P........
-  #####!!!##
+  .P..................
+  ###############!!!##
 )");
-    Run("spawn enemy_fighter 6.5 3\n until Enemy.health == 0 2");
+    Run("spawn enemy_fighter 16.5 3\n until Enemy.health == 0 2");
 }
 
 TEST_F(WaterTest, ADripBurstsOnTheGround) {

@@ -19,13 +19,9 @@ constexpr float kArrivalDistance = 0.1f;
 constexpr float kCalmDistance = 0.25f;
 constexpr float kHeroGravityScale = 3;
 
-/// Walkers stand on a circle.
+/// The hero stands on a circle.
 bool IsSolidFoot(const Collider& collider) {
-    return !collider.IsTrigger() && collider.Is<CircleCollider>();
-}
-
-bool IsEnemyFoot(const Collider& collider) {
-    return collider.Is<CircleCollider>() && collider.Get<Enemy>();
+    return !collider.IsTrigger() && (collider.Is<CircleCollider>() || IsEnemyFoot(collider));
 }
 
 }  // namespace

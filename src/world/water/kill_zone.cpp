@@ -28,13 +28,12 @@ DESCRIBE(Diechar);
 
 void Diechar::OnTriggerEnter(Collider& other) {
     if (const auto item = other.Get<JumpingItem>(); item && other.Owner().tag == "Item") return item->Hide();
-    if (!other.Is<CircleCollider>()) return;
-    if (const auto hero = HeroOf(other)) {
+    if (const auto hero = HeroOf(other); hero && other.Is<CircleCollider>()) {
         doomed = hero;
         entryHeight = hero->Position().y;
         KillHero();
     }
-    if (const auto enemy = other.Get<Enemy>()) enemy->Kill();
+    if (IsEnemyFoot(other)) other.Get<Enemy>()->Kill();
 }
 
 void Diechar::OnPhysicsStep() {
