@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
+#include "foundation/snapshot/level_packer.h"
 #include "foundation/sound/mixer.h"
 #include "hero/character.h"
 #include "interface/hud/enemy_bars.h"
@@ -56,6 +57,7 @@ void Enemy::OnEnable() {
 
 void Enemy::OnStart() {
     if (!isFilled && !isDead) FillMe();
+    if (!isEnemyBoss) Owner().Add<SmartPackerHandler>()->Begin(true, Position());
     RestartEnum();
 }
 

@@ -15,8 +15,9 @@ void AnimatorSoundBoard::PlayAnimatorSound(const AnimatorSound& sound) {
     if (clip && source && TotalSound::sound) source->PlayOnce(clip, TotalSound::sound->_volumeEffects * sound.volume);
 }
 
-void AnimatorSoundBoard::OnCreate() {
-    source = Get<AudioSource>();
+// Not in the create step: the source is not running yet then, and would play nothing.
+void AnimatorSoundBoard::OnEnable() {
+    if (std::exchange(hasWoken, true)) return;
     const AnimatorSound* slots[] = {&clipID01, &clipID02, &clipID03, &clipID04, &clipID05,
                                     &clipID06, &clipID07, &clipID08, &clipID09, &clipID10};
     if (playAwake >= 1 && playAwake <= std::ssize(slots)) PlayAnimatorSound(*slots[playAwake - 1]);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace game {
 
@@ -37,9 +37,11 @@ public:
     void PlaySoundID10() { PlayAnimatorSound(clipID10); }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { source = Get<engine::AudioSource>(); }
+    void OnEnable() override;
 
     engine::Ref<engine::AudioSource> source;
+    bool hasWoken = false;
 };
 
 }  // namespace game
