@@ -105,6 +105,7 @@ std::vector<Navigator::Candidate> Navigator::Reachable() {
     for (auto target = targets.begin(); target != targets.end(); ++target) {
         const Ref<Control> control = target->object->Get<Control>();
         if (!control || !control->navigable || !control->TakesPresses() || target->tint.a <= 0) continue;
+        if (target->toScreen.Determinant() == 0) continue;  // Shrunk to nothing.
 
         // The entries that show of a list do not cover those that are scrolled away.
         const Ref<Scroll> list = target->object->GetInParents<Scroll>();

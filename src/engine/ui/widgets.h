@@ -20,6 +20,7 @@ public:
     static Ref<GameObject> Hovered();
     /// The control that Enter would work; none while the player uses the pointer.
     static Ref<Control> Focused();
+    static void ClearFocus();
     static bool IsPressed(const Control& control);
 
     void DispatchInterfaceEvents() override;

@@ -35,8 +35,12 @@ SettingsData ReadStored() {
 
 }  // namespace
 
+bool SettingsPackage::IsFirstLaunch() {
+    return Preferences::GetInt(kFirstLaunchKey) <= 0;
+}
+
 SettingsData SettingsPackage::Load() {
-    const SettingsData data = Preferences::GetInt(kFirstLaunchKey) > 0 ? ReadStored() : StoreDefaults();
+    const SettingsData data = IsFirstLaunch() ? StoreDefaults() : ReadStored();
     Preferences::SetInt(kFirstLaunchKey, kLaunchedBefore);
     Preferences::Save();
     return data;

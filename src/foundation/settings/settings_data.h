@@ -23,6 +23,8 @@ public:
     /// The entry behind `SettingsData::StrLang`, which the language menu also writes directly.
     static constexpr const char* kLanguageKey = "strgameLang";
 
+    /// Until the first load of an installation.
+    static bool IsFirstLaunch();
     /// The first load of an installation stores the defaults. Every load saves the store.
     static SettingsData Load();
     static void Save(const SettingsData& data);

@@ -1,14 +1,43 @@
 #include "interface/hud/intro.h"
 
-namespace game {
+#include "engine/animation/animator.h"
+#include "engine/ui.h"
+#include "interface/results/level_info.h"
+#include "online/analytics.h"
 
-DESCRIBE(UIIntro, FIELDS(panel), METHODS(Hide), STATICS(intro));
+namespace game {
+using namespace engine;
+
+namespace {
+
+constexpr float kShowTime = 4;
+
+}  // namespace
 
 void UIIntro::PushIntro() {
-    constexpr float kShowTime = 4;
     if (!intro) return;
-    intro->panel->SetActive(true);
-    intro->CallAfter("Hide", kShowTime);
+    if (const Ref<UILevelInfo> level = UILevelInfo::levelInfo) {
+        GAInstance::SendEvent(fmt::format("Level_{}", level->levelID), "Statistics", "LevelStart", 1);
+    }
+    intro->Show(UILevelInfo::GetTitle(), true);
 }
+
+void UIIntro::PushIntro(int ID) {
+    if (intro) intro->Show(fmt::format("{} {}", UILevelInfo::GetTitle(), ID), false);
+}
+
+void UIIntro::Show(std::string text, bool masked) {
+    title->text = std::move(text);
+    blackMask->SetEnabled(masked);
+    fieldPanel->Owner().SetActive(true);
+    fieldPanel->Play("Rise");
+    CallAfter("LateFlush", kShowTime);
+}
+
+void UIIntro::LateFlush() {
+    fieldPanel->Owner().SetActive(false);
+}
+
+DESCRIBE(UIIntro, FIELDS(blackMask, fieldPanel, title), METHODS(LateFlush), STATICS(intro));
 
 }  // namespace game

@@ -1,26 +1,38 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core.h"
 
 namespace engine {
+class Animator;
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
-/// The level's title, shown as it starts.
+/// Shows the level's title for a few seconds.
 class UIIntro : public engine::Component {
 public:
     static inline engine::Ref<UIIntro> intro;
 
-    engine::Ref<engine::GameObject> panel;
+    /// The dark that a story level opens out of.
+    engine::Ref<engine::Image> blackMask;
+    engine::Ref<engine::Animator> fieldPanel;
     engine::Ref<engine::Text> title;
 
+    /// At the start of a story level.
     static void PushIntro();
-    void Hide() { panel->SetActive(false); }
+    /// At the start of a survival stage, with its number.
+    static void PushIntro(int ID);
+
+    void LateFlush();
 
 private:
     void OnCreate() override { intro = this; }
+
+    void Show(std::string text, bool masked);
 };
 
 }  // namespace game

@@ -1,13 +1,132 @@
 #include "interface/menus/level_map.h"
 
+#include "engine/ui.h"
+#include "foundation/loading/scene_loader.h"
+#include "foundation/settings/settings_data.h"
+#include "foundation/smart_math.h"
+#include "foundation/text/fixed_texts.h"
+#include "hero/char_handler.h"
+#include "interface/menus/modal_window.h"
 #include "platform/preferences.h"
 
 namespace game {
+using namespace engine;
+using platform::Preferences;
 
-DESCRIBE(OpenLevelMap, FIELDS(openLevelID), STATICS(handler), METHODS(OpenLevel));
+namespace {
+
+constexpr float kDimmestPulse = 0.7f;
+
+std::string OpenKey(int position) {
+    return fmt::format("LevelVisible_{}", position);
+}
+
+std::string ProgressOf(int position) {
+    return fmt::format("{}%", RoundToInt(Preferences::GetFloat(fmt::format("levelProgressID{}", position))));
+}
+
+ModalSource WithEnding(ModalSource text, const std::string& ending) {
+    text.eng += ending;
+    text.rus += ending;
+    for (std::size_t slot = 0; slot < Translations::kSlotCount; ++slot) {
+        text.translates.Set(slot, text.translates[slot] + ending);
+    }
+    return text;
+}
+
+}  // namespace
+
+int UIMapDraw::GetLastOpenLevel() {
+    int position = LEVELS_COUNT;
+    while (position > 1 && Preferences::GetInt(OpenKey(position)) <= 0) --position;
+    return position;
+}
+
+void UIMapDraw::Redraw() {
+    Preferences::SetInt(OpenKey(LEVELS_COUNT + 1), 1);
+    ShowChoices(false);
+    if (heroChoice) heroChoice->SetActive(false);
+
+    const int last = GetLastOpenLevel();
+    Log::Info("{}[!!!!!!!]", last);
+    Preferences::SetInt("lastOpenLevel", last);
+
+    nextLevel = 0;
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        const LevelData& level = levels[index];
+        const bool shown = index < last && !level.hidden;
+        level.image->Owner().SetActive(shown);
+        if (!shown) continue;
+        level.progress->text = ProgressOf(index + 1);
+        nextLevel = index;
+    }
+    TurnToNextLevel();
+}
+
+/// The map is wider than the screen, so it opens where the journey goes on, and the keys start there too.
+void UIMapDraw::TurnToNextLevel() {
+    if (levels.empty()) return;
+    const GameObject& entry = levels[nextLevel].image->Owner();
+    for (const LevelData& level : levels) level.image->Get<Button>()->firstFocus = level.image == levels[nextLevel].image;
+
+    const Ref<Scroll> view = entry.GetInParents<Scroll>();
+    const auto viewPlace = Locate(view->Owner());
+    const auto entryPlace = Locate(entry);
+    if (viewPlace && entryPlace) view->MoveBy(-viewPlace->toScreen.Inverse().Point(entryPlace->toScreen.origin));
+}
+
+void UIMapDraw::OnFrame() {
+    if (levels.empty()) return;
+    blinkDelay -= Time::Delta();
+    if (blinkDelay < 0) blinkDelay = blinkTimer;
+    const float phase = SmartMath::Percent(blinkTimer, blinkDelay) / 100;
+    Image& entry = *levels[nextLevel].image;
+    entry.color = kWhite.WithAlpha(std::abs(phase - 0.5f) + kDimmestPulse);
+
+    cursor->Owner().SetActive(nextLevel != LEVELS_COUNT);
+    cursor->MoveTo(*entry.Owner().Children().front());
+}
+
+void UIMapDraw::ShowChoices(bool shown) {
+    levelSettings->SetActive(shown);
+    diffChoice->SetActive(shown);
+}
+
+void UIMapDraw::ChooseLevel(int level) {
+    if (level < 1 || level > std::ssize(levels)) return Log::Warning("The map has no level {}", level);
+    chooseLevel = level - 1;
+    chosenName->text = fmt::format("{}. {}", level, Translate(levels[chooseLevel].name));
+    chosenProgress->text = ProgressOf(level);
+    ShowChoices(true);
+}
+
+void UIMapDraw::ChooseCharacter(int /*ID*/) {
+    if (heroChoice) heroChoice->SetActive(false);
+    diffChoice->SetActive(true);
+}
+
+void UIMapDraw::ChooseDiff(int diff) {
+    ShowChoices(false);
+    CharChoice::SetDifficult(diff);
+    UIModalWindow::ShowModal([map = Ref(this)](bool value) { map->ModalCallback(value); },
+                             FixedText(srcTag::ChooseLevel),
+                             WithEnding(FixedText(srcTag::PlayLevel), fmt::format(" {}?", chooseLevel + 1)),
+                             FixedText(srcTag::Play), FixedText(srcTag::Return), SettingsPackage::Load().StrLang);
+}
+
+void UIMapDraw::ModalCallback(bool value) {
+    if (value) LoadingSceneManager::LoadScene(levels.at(chooseLevel).levelID);
+}
 
 void OpenLevelMap::OpenLevel() {
-    if (handler) platform::Preferences::SetInt(fmt::format("LevelVisible_{}", handler->openLevelID), 1);
+    if (handler) Preferences::SetInt(OpenKey(handler->openLevelID), 1);
 }
+
+DESCRIBE(UIMapDraw::LevelData, FIELDS(name, image, progress, levelID, hidden));
+DESCRIBE(UIMapDraw,
+         FIELDS(levelSettings, heroChoice, diffChoice, chosenName, chosenProgress, cursor, levels, blinkTimer),
+         STATE(nextLevel, chooseLevel),
+         METHODS(GetLastOpenLevel, Redraw, ChooseLevel, ChooseCharacter, ChooseDiff, ModalCallback));
+DESCRIBE(OpenLevelMap, FIELDS(openLevelID), METHODS(OpenLevel), STATICS(handler));
 
 }  // namespace game

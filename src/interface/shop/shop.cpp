@@ -1,0 +1,130 @@
+#include "interface/shop/shop.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui.h"
+#include "foundation/settings/settings_screen.h"
+#include "online/achievements/achievement_manager.h"
+#include "online/online_service.h"
+#include "platform/preferences.h"
+
+namespace game {
+using namespace engine;
+using platform::Preferences;
+
+namespace {
+
+constexpr std::string_view kCoinsKey = "coinsCollected";
+
+std::string BagKey(const ShopManager::ShopItem& item) {
+    return "Item_" + item.link;
+}
+
+bool SwitchIsRussian() {
+    return SettingManager::GetLangID() > 0;
+}
+
+/// For a language that the game lacks, the two-language switch decides.
+std::string SelectedTitle(const ShopManager::ShopItem& item) {
+    const bool isKnown = LangSource::SlotOf(SettingsPackage::Load().StrLang).has_value();
+    return !isKnown && SwitchIsRussian() ? item.title.rus : item.title.ToString();
+}
+
+std::string CountLabel(const ShopManager::ShopItem& item) {
+    if (item.itemType == ShopManager::ItemType::Level) return SwitchIsRussian() ? "Уровень" : "Level";
+    return SwitchIsRussian() ? "В сумке" : "In bag";
+}
+
+}  // namespace
+
+void UIShopItem::FillItem(int index, Picture picture, std::string name, std::string price) {
+    ID = index;
+    icon->picture = picture;
+    title->text = std::move(name);
+    coast->text = std::move(price);
+}
+
+void UIShopItem::ClickItem() {
+    ShopManager::shopManager->SelectItem(ID);
+}
+
+void ShopManager::OnEnable() {
+    shopManager = this;
+    Reload();
+}
+
+void ShopManager::Reload() {
+    if (!shopManager) return;
+    ShopManager& shop = *shopManager;
+    shop.selectedID = kNothing;
+    shop.selectItem->SetActive(true);
+    shop.HideMoreInfo();
+    shop.ShowCoins();
+    shop.Initialize();
+}
+
+void ShopManager::Initialize() {
+    for (int index = 0; index < std::ssize(shopObjects); ++index) {
+        const ShopItem& item = shopObjects[index];
+        item.shopItem->FillItem(index, item.icon, item.title.ToString(), std::to_string(item.coast));
+    }
+}
+
+void ShopManager::ShowCoins() {
+    playerGold = Preferences::GetInt(kCoinsKey);
+    coins->text = std::to_string(playerGold);
+}
+
+void ShopManager::SelectItem(int ID) {
+    if (!Has(ID)) return;
+    selectedID = ID;
+    const ShopItem& item = shopObjects[ID];
+    title->text = SelectedTitle(item);
+    countText->text = CountLabel(item);
+    count->text = std::to_string(Preferences::GetInt(BagKey(item)));
+    coast->text = std::to_string(item.coast);
+    desc->text = item.description.ToString();
+    icon->picture = item.icon;
+    selectItem->SetActive(false);
+    ShowCoins();
+}
+
+void ShopManager::ShowMoreInfo() {
+    if (!Has(selectedID)) return;
+    fullTitle->text = shopObjects[selectedID].title.ToString();
+    fullDesc->text = shopObjects[selectedID].fullDescription.ToString();
+    fullDescPanel->SetActive(true);
+}
+
+void ShopManager::BuyItem() {
+    if (!Has(selectedID)) return;
+    const ShopItem& item = shopObjects[selectedID];
+    const int owned = Preferences::GetInt(BagKey(item));
+    // A reward may have been paid since the panel opened.
+    const int gold = Preferences::GetInt(kCoinsKey);
+    if (gold < item.coast || (item.maxCount > 0 && owned >= item.maxCount)) return;
+
+    Preferences::SetInt(BagKey(item), owned + 1);
+    AchievementManager::SetData("Buy", "Buy_001", 1);
+    if (item.itemType == ItemType::Action) item.eventForCalling.Invoke();
+    Preferences::SetInt(kCoinsKey, Preferences::GetInt(kCoinsKey) - item.coast);
+    Preferences::Save();
+    SelectItem(selectedID);
+
+    if (!audio->IsPlaying()) {
+        audio->clip = buySound;
+        audio->Play();
+    }
+    GooglePlayManager::SaveGame();
+}
+
+DESCRIBE(UIShopItem, FIELDS(title, coast, icon), STATE(ID), METHODS(ClickItem));
+DESCRIBE_ENUM(ShopManager::ItemType, Consumable, Action, Level);
+DESCRIBE(ShopManager::ShopItem, FIELDS(link, title, description, fullDescription, maxCount, icon, coast, shopItem,
+                                       itemType, eventForCalling));
+DESCRIBE(ShopManager,
+         FIELDS(coins, shopObjects, selectItem, icon, title, desc, count, coast, countText, fullTitle, fullDesc,
+                fullDescPanel, buySound, audio),
+         STATE(playerGold, selectedID), STATICS(shopManager),
+         METHODS(Reload, Initialize, SelectItem, ShowMoreInfo, HideMoreInfo, BuyItem));
+
+}  // namespace game
