@@ -25,6 +25,10 @@ Ref<Control> Widgets::Focused() {
     return currentSystem<Widgets> ? currentSystem<Widgets>->navigator.Focused() : nullptr;
 }
 
+void Widgets::ClearFocus() {
+    if (currentSystem<Widgets>) currentSystem<Widgets>->navigator.Rest();
+}
+
 bool Widgets::IsPressed(const Control& control) {
     const Widgets* widgets = currentSystem<Widgets>;
     return widgets && (widgets->pointers.IsPressing(control) || widgets->navigator.IsPressing(control));

@@ -25,15 +25,6 @@ std::string ProgressOf(int position) {
     return fmt::format("{}%", RoundToInt(Preferences::GetFloat(fmt::format("levelProgressID{}", position))));
 }
 
-ModalSource WithEnding(ModalSource text, const std::string& ending) {
-    text.eng += ending;
-    text.rus += ending;
-    for (std::size_t slot = 0; slot < Translations::kSlotCount; ++slot) {
-        text.translates.Set(slot, text.translates[slot] + ending);
-    }
-    return text;
-}
-
 }  // namespace
 
 int UIMapDraw::GetLastOpenLevel() {
@@ -108,9 +99,11 @@ void UIMapDraw::ChooseCharacter(int /*ID*/) {
 void UIMapDraw::ChooseDiff(int diff) {
     ShowChoices(false);
     CharChoice::SetDifficult(diff);
+    ModalSource question = FixedText(srcTag::PlayLevel);
+    question.Append(fmt::format(" {}?", chooseLevel + 1));
     UIModalWindow::ShowModal([map = Ref(this)](bool value) { map->ModalCallback(value); },
                              FixedText(srcTag::ChooseLevel),
-                             WithEnding(FixedText(srcTag::PlayLevel), fmt::format(" {}?", chooseLevel + 1)),
+                             question,
                              FixedText(srcTag::Play), FixedText(srcTag::Return), SettingsPackage::Load().StrLang);
 }
 
