@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/phrase.h"
 #include "engine/core/component.h"
 #include "foundation/input/key_bindings.h"
 

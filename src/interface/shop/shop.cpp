@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui.h"
 #include "foundation/settings/settings_screen.h"
+#include "interface/hud/belongings.h"
 #include "online/achievements/achievement_manager.h"
 #include "online/online_service.h"
 #include "platform/preferences.h"
@@ -12,12 +13,6 @@ using namespace engine;
 using platform::Preferences;
 
 namespace {
-
-constexpr std::string_view kCoinsKey = "coinsCollected";
-
-std::string BagKey(const ShopManager::ShopItem& item) {
-    return "Item_" + item.link;
-}
 
 bool SwitchIsRussian() {
     return SettingManager::GetLangID() > 0;
@@ -70,7 +65,7 @@ void ShopManager::Initialize() {
 }
 
 void ShopManager::ShowCoins() {
-    playerGold = Preferences::GetInt(kCoinsKey);
+    playerGold = BankedCoins();
     coins->text = std::to_string(playerGold);
 }
 
@@ -80,7 +75,7 @@ void ShopManager::SelectItem(int ID) {
     const ShopItem& item = shopObjects[ID];
     title->text = SelectedTitle(item);
     countText->text = CountLabel(item);
-    count->text = std::to_string(Preferences::GetInt(BagKey(item)));
+    count->text = std::to_string(OwnedItems(item.link));
     coast->text = std::to_string(item.coast);
     desc->text = item.description.ToString();
     icon->picture = item.icon;
@@ -98,15 +93,14 @@ void ShopManager::ShowMoreInfo() {
 void ShopManager::BuyItem() {
     if (!Has(selectedID)) return;
     const ShopItem& item = shopObjects[selectedID];
-    const int owned = Preferences::GetInt(BagKey(item));
+    const int owned = OwnedItems(item.link);
     // A reward may have been paid since the panel opened.
-    const int gold = Preferences::GetInt(kCoinsKey);
-    if (gold < item.coast || (item.maxCount > 0 && owned >= item.maxCount)) return;
+    if (BankedCoins() < item.coast || (item.maxCount > 0 && owned >= item.maxCount)) return;
 
-    Preferences::SetInt(BagKey(item), owned + 1);
+    SetOwnedItems(item.link, owned + 1);
     AchievementManager::SetData("Buy", "Buy_001", 1);
     if (item.itemType == ItemType::Action) item.eventForCalling.Invoke();
-    Preferences::SetInt(kCoinsKey, Preferences::GetInt(kCoinsKey) - item.coast);
+    AddBankedCoins(-item.coast);
     Preferences::Save();
     SelectItem(selectedID);
 
