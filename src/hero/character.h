@@ -203,6 +203,8 @@ public:
     /// A locked hero stands still and cannot be hurt, and no enemy acts.
     void LockPlayer(bool lockIt);
     void ToggleLock() { LockPlayer(!lockPlayer); }
+    /// There is a hero, and he is locked.
+    static bool IsActiveLocked() { return activeCharacter && activeCharacter->lockPlayer; }
     void HidePlayer(bool hideIt);
     void ToggleHide();
     /// True faces left.

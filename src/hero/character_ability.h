@@ -46,6 +46,10 @@ public:
     /// The preference that holds an ability's level.
     static std::string LevelKey(AbilityType type);
     static int GetAbilityLevel(AbilityType type);
+    /// The level while a run is going on, and 0 otherwise.
+    static int LevelInRun(AbilityType type) { return IsEnabled() ? GetAbilityLevel(type) : 0; }
+    /// At the top level in a run, where some abilities do something more.
+    static bool IsMastered(AbilityType type) { return LevelInRun(type) >= kMaxLevel; }
     /// 0 at level 0.
     static float GetAbilityValue(AbilityType type);
     /// Multiplies by the ability's value, in a run in which the ability has a level.

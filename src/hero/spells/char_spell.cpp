@@ -1,5 +1,6 @@
 #include "hero/spells/char_spell.h"
 
+#include "enemies/enemy.h"
 #include "engine/ui/controls.h"
 #include "foundation/input/input_manager.h"
 #include "hero/character.h"
@@ -15,6 +16,15 @@ DESCRIBE(CharSpell,
          FIELDS(keyCode, energyUsage, isMagic, condition, breakOnRun, breakOnJump, breakOnSpell, blockRun, blockJump,
                 blockSpell),
          STATE(unlocked, usable));
+
+namespace {
+
+constexpr float kHitHeight = 0.6f;
+constexpr float kHitAhead = 2.0f / 3;
+/// A push that comes from under the ground points mostly upwards.
+constexpr Vec2 kKnockUpOrigin{0, -2};
+
+}  // namespace
 
 KeyCodeID CharSpell::Initialize(Character& character) {
     owner = character;
@@ -58,6 +68,18 @@ void CharSpell::TriggerOn() {
     if (owner->energy < energyUsage) return;
     owner->CutEnergy(energyUsage);
     owner->CallBackSpell(this);
+}
+
+const GameObject& CharSpell::Ahead(Ref<GameObject> right, Ref<GameObject> left) const {
+    return owner->facedRight() ? *right : *left;
+}
+
+Vec2 CharSpell::HitPoint() const {
+    return owner->Position() + kUp * kHitHeight + owner->Facing() * kHitAhead;
+}
+
+void CharSpell::KnockUp(Enemy& enemy, float stunTime, float force) const {
+    enemy.TakeStun(stunTime, Position() + kKnockUpOrigin, force);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ class Text;
 namespace game {
 
 class Character;
+class Enemy;
 class UICharButtonHandler;
 enum class KeyCodeID;
 
@@ -58,6 +59,14 @@ public:
     virtual void TriggerOff() {}
     /// Stops at once, whatever is under way.
     virtual void BreakAll() {}
+
+protected:
+    /// Of two places, the one on the side that the hero faces.
+    const engine::GameObject& Ahead(engine::Ref<engine::GameObject> right, engine::Ref<engine::GameObject> left) const;
+    /// The middle of what the hero's fists and feet can reach.
+    engine::Vec2 HitPoint() const;
+    /// Stuns an enemy, and throws it up and away from the hero.
+    void KnockUp(Enemy& enemy, float stunTime, float force) const;
 };
 
 }  // namespace game

@@ -13,8 +13,6 @@ DESCRIBE(ComboSpell, BASE(CharSpell), FIELDS(skipTime, cooldown), STATE(fireCoun
 namespace {
 
 constexpr int kChainLength = 3;
-constexpr float kHitHeight = 0.6f;
-constexpr float kHitAhead = 2.0f / 3;
 constexpr int kBreakableDamage = 1;
 constexpr float kHitSoundStart = 0.3f;
 constexpr float kMissSoundStart = 0.5f;
@@ -57,7 +55,7 @@ void ComboSpell::Swing(const Blow& blow) {
 
 ComboSpell::Victims ComboSpell::Reach(float enemyRadius, float breakableRadius) {
     owner->CutEnergy(energyUsage);
-    const Vec2 point = owner->Position() + kUp * kHitHeight + owner->Facing() * kHitAhead;
+    const Vec2 point = HitPoint();
     const Victims victims{Enemy::GetAtPoint(point, enemyRadius), Destructable::GetAtPoint(point, breakableRadius)};
     Reward(static_cast<int>(victims.enemies.size()));
     return victims;

@@ -32,17 +32,17 @@ void ZorunCombo::ComboPunch3() {
 }
 
 void ZorunCombo::LatePunch1() {
-    LandPunch(owner->facedRight() ? *rightPoint01 : *leftPoint01);
+    LandPunch(Ahead(rightPoint01, leftPoint01));
 }
 
 void ZorunCombo::LatePunch2() {
-    LandPunch(owner->facedRight() ? *rightPoint02 : *leftPoint02);
+    LandPunch(Ahead(rightPoint02, leftPoint02));
 }
 
 void ZorunCombo::LatePunch3() {
     const Victims victims = ReachWithFists();
     for (const Ref<Enemy>& enemy : victims.enemies) DealFinisher(*enemy, lastDamage);
-    if (FinishHit(victims, "ComboDamage")) PushEffect(owner->facedRight() ? *rightPoint03 : *leftPoint03);
+    if (FinishHit(victims, "ComboDamage")) PushEffect(Ahead(rightPoint03, leftPoint03));
 }
 
 void ZorunCombo::LandPunch(const GameObject& flashAt) {
@@ -56,8 +56,7 @@ void ZorunCombo::LandPunch(const GameObject& flashAt) {
 }
 
 ComboSpell::Victims ZorunCombo::ReachWithFists() {
-    const bool isEnraged =
-        CharacterAbility::IsEnabled() && CharacterAbility::GetAbilityLevel(AbilityType::Zorun_Rage) > 0;
+    const bool isEnraged = CharacterAbility::LevelInRun(AbilityType::Zorun_Rage) > 0;
     const float radius = isEnraged ? CharacterAbility::GetAbilityValue(AbilityType::Zorun_Rage) : kUsualReach;
     return Reach(radius, radius);
 }
