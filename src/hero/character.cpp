@@ -197,8 +197,11 @@ void Character::ObeyPlayer() {
 
     horizontal = ReadSteering();
     const bool runs = isMoving() && !blocks.run;
-    if (runs) Run();
-    if (!isMoving()) Stand();
+    if (runs) {
+        Run();
+    } else {
+        Stand();  // Also when a spell blocks the run, or the hero would skate on through whatever he strikes at.
+    }
 
     const bool jumps = UIInputManager::GetKeyDown(KeyCodeID::Jump) && !blocks.jump;
     if (jumps) Jump();

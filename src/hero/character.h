@@ -65,6 +65,9 @@ public:
     static constexpr int kSpellSounds = 1;
     static constexpr int kLayer = 9;
     static constexpr int kBaseMaximum = 100;
+    static constexpr float kUsualGravity = 3;
+    /// The share of his speed that the hero has in the air.
+    static constexpr float kAirControl = 0.75f;
 
     static inline engine::Ref<Character> activeCharacter;
     /// The live hero's interface canvas.
@@ -125,6 +128,7 @@ public:
     bool isFalling = false;          ///< Gliding, held by the companion.
     bool sliceEnabled = false;       ///< Standing on ice.
     float sliceIce = 0;              ///< Momentum on ice.
+    engine::Vec2 lastVector;         ///< The way that momentum carries.
     float phantomJump = 0;
     engine::Vec2 lastCharacterGround;
     engine::Vec2 startPosition;
@@ -150,6 +154,8 @@ public:
     bool grounded();
     void Run();
     void RunSide(engine::Vec2 direction);
+    /// What the running speed is divided by.
+    float SpeedDivisor() const;
     void Jump();
     /// Caps the speed of a fall and picks the pose in the air.
     void CheckGround();
@@ -260,7 +266,6 @@ private:
     void ChooseGravity();
     void SlideOnIce();
     void GatherIceMomentum(engine::Vec2 direction);
-    float SpeedDivisor() const;
     void Stand();
     bool SlipsOnIce();
     void LeavePlatform();
@@ -306,7 +311,6 @@ private:
     float platformExit = 0;
     float enterFalling = 0.05f;
     bool enterJump = false;
-    engine::Vec2 lastVector;
     float delayTreckerSave = 0;
     float damageSoundDelay = 0;
 };

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kUsualGravity = 3;
 constexpr float kGlideGravity = 0.1f;
 /// Presses a hero who stands still to a platform that drops away under him.
 constexpr float kPlatformGravity = 100;
@@ -25,7 +24,6 @@ constexpr float kAirPoseSpeed = 1;
 constexpr float kFallPoseDelay = 0.1f;
 constexpr float kLevelSpeed = 0.1f;
 constexpr float kWalkingSpeed = 0.01f;
-constexpr float kAirControl = 0.75f;
 constexpr float kSlowDivisor = 2;
 
 /// For this long after a jump, leaving a surface opens no window for a late one.

@@ -19,6 +19,9 @@ struct Failure : std::runtime_error {
         : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
+/// The device that the route commands play with.
+enum class Steering { Keyboard, Pad, Touch };
+
 /// Runs the game under the control of a script. An error in the game's log fails the command that was running.
 class Driver {
 public:
@@ -35,6 +38,8 @@ public:
     void AllowError(std::string text);
 
     // For commands.
+
+    Steering steering = Steering::Keyboard;
 
     app::App& App();
     std::ostream& Out() { return out; }

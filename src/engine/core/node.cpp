@@ -139,9 +139,15 @@ Node Merge(const Node& base, const Node& overrides) {
     if (!base.IsMap() || !overrides.IsMap()) return overrides;
     std::vector<Node::Entry> entries(base.Entries().begin(), base.Entries().end());
     for (const Node::Entry& entry : overrides.Entries()) {
-        const auto found = std::ranges::find(entries, entry.key, &Node::Entry::key);
+        const bool appends = entry.key.ends_with('+') && entry.key.size() > 1;
+        const std::string key = entry.key.substr(0, entry.key.size() - (appends ? 1 : 0));
+        const auto found = std::ranges::find(entries, key, &Node::Entry::key);
         if (found == entries.end()) {
             entries.push_back(entry);
+        } else if (appends) {
+            std::vector<Node> items(found->value.Items().begin(), found->value.Items().end());
+            items.insert(items.end(), entry.value.Items().begin(), entry.value.Items().end());
+            found->value = Node::List(std::move(items), entry.value.Where());
         } else {
             found->value = Merge(found->value, entry.value);
         }

@@ -26,6 +26,14 @@ children:
     EXPECT_TRUE(pair->FindChild("left/tail"));
 }
 
+TEST_F(Loading, AComponentCanReplaceAnInheritedOneAndAListCanGrow) {
+    library.Add("templates", "base", "{abstract: true, Sketch: {number: 4}}");
+    EXPECT_EQ(Spawn("{extends: base, StepProbe: {replaces: Sketch}}")->Get<StepProbe>()->number, 4);
+
+    const Node merged = Merge(Node::Parse("{list: [a]}", "base"), Node::Parse("{list+: [b, c]}", "own"));
+    EXPECT_EQ(merged["list"].Items().size(), 3u);
+}
+
 TEST_F(Loading, AMapPlacesItsLegendOnTheBottomMiddleOfCells) {
     library.Add("templates", "foe", "{at: [0, 0.75], tag: Monster}");
     library.Add("scenes", "base", "{objects: {Spawn: , Hard: }, legend: {f: foe}}");

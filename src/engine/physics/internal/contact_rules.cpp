@@ -13,6 +13,9 @@ namespace {
 constexpr float kFloorNormal = 0.5f;
 constexpr float kGentleNormal = 0.9f;
 constexpr float kLevelNormal = 0.99999f;
+/// The same, up to which it is steep, and upright.
+constexpr float kSteepNormal = 0.4f;
+constexpr float kUprightNormal = 0.004f;
 /// Floors that differ by less than this in height are flush with each other.
 constexpr float kSeamHeight = 2 * b2_polygonRadius;
 /// A one-way platform holds a body that has sunk no deeper into it than this, and rises no faster than that.
@@ -23,12 +26,14 @@ constexpr float kOneWayRise = 0.5f;
 struct Support {
     float upward = 0;  ///< 1 for a level floor, 0 for a wall, -1 for a ceiling.
     float height = 0;
+    float x = 0;
 };
 
 Support SupportOf(const b2Body& body, const b2Contact& contact) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
-    return {contact.GetFixtureB()->GetBody() == &body ? manifold.normal.y : -manifold.normal.y, manifold.points[0].y};
+    return {contact.GetFixtureB()->GetBody() == &body ? manifold.normal.y : -manifold.normal.y, manifold.points[0].y,
+            manifold.points[0].x};
 }
 
 bool Hangs(const b2Body& body) {
@@ -67,6 +72,32 @@ bool TripsOnSeam(const b2Body& body, const b2Contact& contact) {
     return false;
 }
 
+/// Likewise, a body that presses against a stack of boxes would hang on the joint between two of them.
+bool HangsOnSeam(const b2Body& body, const b2Fixture& obstacle, const b2Contact& contact) {
+    if (body.GetType() != b2_dynamicBody) return false;
+    const Support corner = SupportOf(body, contact);
+    if (std::abs(corner.upward) > kSteepNormal || std::abs(corner.upward) <= kUprightNormal) return false;
+
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        if (edge->other == obstacle.GetBody() && edge->other->GetType() == b2_dynamicBody) continue;
+        if (!IsPressing(*edge->contact)) continue;
+        const Support wall = SupportOf(body, *edge->contact);
+        if (std::abs(wall.upward) <= kUprightNormal && std::abs(wall.x - corner.x) < kSeamHeight) return true;
+    }
+    return false;
+}
+
+/// The box in a capsule is there for its sides. Its ends lie inside the circles, and must not hook on a corner.
+bool IsEndOfWaist(b2Fixture* fixture, const b2Contact& contact) {
+    if (fixture->GetType() != b2Shape::e_polygon || !OwnerOf(fixture).collider.Is<CapsuleCollider>()) return false;
+    const Piece& spine = OwnerOf(fixture).leaves.front().piece;
+    b2Vec2 axis = b2Mul(PoseOf(OwnerOf(fixture).collider.Owner()).q, spine.corners[1] - spine.corners[0]);
+    axis.Normalize();
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    return std::abs(b2Dot(manifold.normal, axis)) > kGentleNormal;
+}
+
 }  // namespace
 
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -77,7 +108,8 @@ bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void ContactRules::PreSolve(b2Contact* contact, const b2Manifold*) {
     const auto slipsPast = [&](b2Fixture* mover, b2Fixture* obstacle) {
-        return PassesOneWay(*mover->GetBody(), obstacle, *contact) || TripsOnSeam(*mover->GetBody(), *contact);
+        return PassesOneWay(*mover->GetBody(), obstacle, *contact) || TripsOnSeam(*mover->GetBody(), *contact) ||
+               HangsOnSeam(*mover->GetBody(), *obstacle, *contact) || IsEndOfWaist(mover, *contact);
     };
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();

@@ -1,0 +1,50 @@
+#include "hero/death_trecker.h"
+#include "hero/follower.h"
+#include "support/drawn_level_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+using HeroSpawning = DrawnLevelTest;
+
+const std::string kBothSets = "objects:\n  Easy: {children: {Cushion: {}}}\n  Hard: {children: {Thorn: {}}}\n";
+
+TEST_F(HeroSpawning, EachChoiceBringsItsHeroWithOneCompanion) {
+    Run("scene yard\n expect Character.characterInfo == DOVAN");
+    for (const auto& [id, type] : {std::pair{"0", "Zorun"}, {"1", "Sivi"}, {"2", "Dovan"}, {"7", "Zorun"}}) {
+        Run(fmt::format("call CharChoice.SetChar {}\n scene main_menu\n scene yard\n wait 2", id));
+        Run(fmt::format("expect {}.count == 1\n expect Character.count == 1\n expect CharChoice.count == 1", type));
+        Run("expect Follower.count == 1\n expect FollowerPoints.count == 1");
+        EXPECT_LT(Hero().Position().Length(), 0.05f);
+        EXPECT_LT(Distance(Follower::dialogPoint(), Hero().Position()), 3.5f);
+    }
+}
+
+TEST_F(HeroSpawning, OnlyTheObjectsOfTheChosenDifficultyStay) {
+    chosenDifficulty = CharChoice::Difficult::HARD;
+    OpenFlatLevel(kBothSets);
+    EXPECT_NEAR(DeathTrecker::deathTrecker->checkPoint.x, 20.5f, 0.01f);
+    EXPECT_TRUE(FindByName("Thorn"));
+
+    CharHandler::HideLevel();
+    EXPECT_FALSE(FindByName("Thorn"));
+    CharHandler::ShowLevel();
+    EXPECT_TRUE(FindByName("Thorn"));
+    EXPECT_FALSE(FindByName("Cushion"));
+}
+
+TEST_F(HeroSpawning, ALevelCanFixItsDifficulty) {
+    OpenFlatLevel(kBothSets + "  Spawner: {CharHandler: {useDefault: true, diffDefault: HARD}}");
+    Run("expect CharHandler.currentDif == HARD");
+    EXPECT_TRUE(FindByName("Thorn"));
+}
+
+TEST_F(HeroSpawning, AnEarlyDeathKeepsWhatTheLevelStartedWith) {
+    OpenLevel({".P.....c..h.", "############"}, "legend: {h: {extends: crate, parent: Hard}}");
+    Run("expect Destructable.count == 1\n call Character.SetHealth 0\n call Character.Restart\n wait 0.1");
+    Run("expect Destructable.count == 1");
+}
+
+}  // namespace

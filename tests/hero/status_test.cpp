@@ -1,0 +1,123 @@
+#include "enemies/enemy.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite.h"
+#include "hero/death_trecker.h"
+#include "support/drawn_level_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace game;
+
+using HeroStatus = DrawnLevelTest;
+
+TEST_F(HeroStatus, CountersStayWithinTheirBounds) {
+    OpenFlatLevel();
+    Hero().CutHealth(30, true);
+    EXPECT_EQ(Hero().health, 70);
+    Hero().SetHealth(500);
+    EXPECT_EQ(Hero().health, 100);
+    Hero().CutEnergy(130);
+    EXPECT_EQ(Hero().energy, 0);
+    Hero().SetEnergy(150);
+    EXPECT_EQ(Hero().energy, 100);
+    Hero().AddCoins(3);
+    Hero().AddCoins(-5);
+    EXPECT_EQ(Hero().coins, 0);
+}
+
+TEST_F(HeroStatus, ImmortalityStopsBlowsAndStunsButNotAKillZone) {
+    OpenFlatLevel();
+    Hero().SetImmortality(5);
+    Hero().CutHealth(10, true);
+    Hero().SetStun(1);
+    EXPECT_EQ(Hero().health, 100);
+    EXPECT_FALSE(Hero().isStunned());
+    Hero().CutHealth(99999, false);
+    EXPECT_TRUE(Hero().isDead);
+    EXPECT_EQ(Hero().health, 0);
+}
+
+TEST_F(HeroStatus, ALockedHeroLosesNothingObeysNothingAndStopsTheEnemies) {
+    OpenFlatLevel();
+    Hero().AddCoins(5);
+    Hero().LockPlayer(true);
+    Hero().CutHealth(10, false);
+    Hero().CutEnergy(10);
+    Hero().CutCoins(5);
+    Hero().SetStun(1);
+    Run("key down D\n key tap Space\n wait 0.5");
+    EXPECT_EQ(std::tuple(Hero().health, Hero().energy, Hero().coins, Hero().stunTime), std::tuple(100, 100, 5, 0.0f));
+    EXPECT_LT(Distance(Hero().Position(), {20.5f, 0}), 0.05f);
+    EXPECT_TRUE(Enemy::pauseAction);
+
+    Hero().LockPlayer(false);
+    Run("until Character.x > 21 0.5");
+    EXPECT_FALSE(Enemy::pauseAction);
+}
+
+TEST_F(HeroStatus, AStunKnocksHimDownAndIsNeverLengthened) {
+    OpenFlatLevel();
+    Hero().SetStun(0.5f);
+    Hero().SetStun(5);
+    Run("key down D\n wait 0.4");
+    EXPECT_TRUE(Hero().IsAnimation("Death"));
+    EXPECT_NEAR(Hero().Position().x, 20.5f, 0.01f);
+    Run("wait 0.3");
+    EXPECT_TRUE(Hero().IsAnimation("Walk"));
+}
+
+TEST_F(HeroStatus, AHeroKilledInTheAirStaysDownAsHeLands) {
+    OpenFlatLevel();
+    Run("key tap Space\n wait 0.2\n call Character.SetHealth 0");
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        ASSERT_EQ(Hero().animator->CurrentState(), "Death") << frame;
+    }
+}
+
+TEST_F(HeroStatus, RestartReturnsToTheCheckpointAndFadesIn) {
+    OpenFlatLevel();
+    Run("wait 1.1\n call Character.CatchCheckPoint [5, 0]\n set Character.maxHealth 130");
+    Hero().SetPosition({60, 0});
+    Run("call Character.CutEnergy 40\n call Character.SetHealth 0\n wait 1\n call Character.Restart\n wait 0.05");
+    EXPECT_LT(Distance(Hero().Position(), {5, 0}), 0.1f);
+    EXPECT_EQ(std::tuple(Hero().isDead, Hero().health, Hero().energy), std::tuple(false, 100, 100));
+    EXPECT_NEAR(Hero().immortalTime, 3, 0.1f);
+    EXPECT_NEAR(Hero().sprite->color.a, 0.26f, 0.03f);
+    Run("wait 2.3");
+    EXPECT_EQ(Hero().sprite->color.a, 1);
+    EXPECT_TRUE(Hero().IsAnimation("Idle"));
+}
+
+TEST_F(HeroStatus, SpecialRestartReturnsToTheLastSafePlace) {
+    OpenFlatLevel();
+    Run("key down D\n until Character.isDead == true 10\n key up D\n call Character.SpecialRestart\n wait 0.5");
+    EXPECT_NEAR(Hero().Position().x, 39.5f, 0.7f);
+    EXPECT_TRUE(Hero().grounded());
+    EXPECT_NEAR(Hero().immortalTime, 3.5f, 0.1f);
+}
+
+TEST_F(HeroStatus, ANoReviveZoneIncludesItsEdge) {
+    OpenFlatLevel("objects: {Zone: {at: [10, 0], KillNonRevive: {maxOffsetX: 2, maxOffsetY: 1}}}");
+    EXPECT_TRUE(KillNonRevive::CheckZones());
+    Hero().SetPosition({12, 1});
+    EXPECT_FALSE(KillNonRevive::CheckZones());
+}
+
+TEST_F(HeroStatus, SoundAlternativesNeverRepeatAndFewOfThemStillEnd) {
+    OpenFlatLevel();
+    const Sound a = Sound::Find("punch"), b = Sound::Find("coin"), c = Sound::Find("jump");
+    const auto firstThree = [](std::vector<Sound> randoms) {
+        Character::SoundData sound{.randoms = std::move(randoms)};
+        return std::vector{sound.NextClip(), sound.NextClip(), sound.NextClip()};
+    };
+    EXPECT_EQ(firstThree({a, b, c}), (std::vector{b, a, b}));
+    EXPECT_EQ(firstThree({a, b}), (std::vector{b, a, b}));
+    EXPECT_EQ(firstThree({a}), (std::vector{a, a, a}));
+
+    Hero().SetSound(Character::kBodySounds, "Yodel", false, 0);
+    EXPECT_TRUE(Logged("Cant find SoundData ''Yodel''!"));
+}
+
+}  // namespace
