@@ -51,6 +51,7 @@ void Enemy::Jump(Vec2 /*dir*/) {
 }
 
 Hit Enemy::Look(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
+    if (!mask.Has(Owner().Layer())) return Physics::Raycast(origin, direction, length, mask);
     NonShotLayer();
     const Hit hit = Physics::Raycast(origin, direction, length, mask);
     ShotLayer();

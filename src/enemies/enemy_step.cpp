@@ -17,6 +17,9 @@ constexpr Rect kSurvivalArena{{110, 0}, {141, 32}};
 constexpr float kTopSpeed = 16;
 constexpr Vec2 kFeet{0, -0.75f};
 constexpr float kFeetRadius = 0.3f;
+/// Tints multiply, so pure red and green would turn a figure to mud.
+constexpr Color kHurtTint{1, 0.45f, 0.45f};
+constexpr Color kStunnedTint{0.5f, 1, 0.5f};
 
 }  // namespace
 
@@ -57,7 +60,7 @@ void Enemy::LimitVelocity() {
 }
 
 void Enemy::Tint() {
-    sp->color = stunTime > 0 ? kGreen : takeDamageTick > 0 ? kRed : kWhite;
+    sp->color = stunTime > 0 ? kStunnedTint : takeDamageTick > 0 ? kHurtTint : kWhite;
 }
 
 bool Enemy::BreakStage() {

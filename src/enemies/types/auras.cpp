@@ -9,8 +9,12 @@ using namespace engine;
 namespace {
 
 void GiveCopy(const Enemy::EnemyBuff& original, Enemy& ally) {
-    const Ref<GameObject> effect = original.effect.Create({.position = ally.Position(), .parent = ally.Owner()});
-    ally.TakeBuff({.buff = original.buff, .value = original.value, .time = original.time, .effect = effect});
+    Enemy::EnemyBuff copy{.buff = original.buff, .value = original.value, .time = original.time};
+    const auto running = std::ranges::find(ally.buffs, original.buff, &Enemy::EnemyBuff::buff);
+    if (running == ally.buffs.end() || !running->effect) {  // A second effect would only be thrown away.
+        copy.effect = original.effect.Create({.position = ally.Position(), .parent = ally.Owner()});
+    }
+    ally.TakeBuff(copy);
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ constexpr float kLongestCast = 1e4f;
 void ForEachCandidate(const b2AABB& area, LayerMask mask, FunctionRef<void(const Leaf&)> visit) {
     ColliderIndex& index = Space::Current().index;
     index.Refresh();
-    index.ForEachNear(area, [&](const Leaf& leaf) {
-        if (mask.Has(leaf.owner->collider.Owner().Layer())) visit(leaf);
-    });
+    index.ForEachNear(area, mask, ColliderIndex::Kinds::All, visit);
 }
 
 std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask mask) {
@@ -52,12 +50,17 @@ Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
 
     Hit nearest;
     std::uint64_t nearestId = 0;
-    ForEachCandidate(path->Bounds(PoseAt(b2Vec2_zero)), mask, [&](const Leaf& leaf) {
+    b2AABB area = path->Bounds(PoseAt(b2Vec2_zero));
+    ForEachCandidate(area, mask, [&](const Leaf& leaf) {
         const std::optional<Impact> impact = probe.Against(leaf.Placed());
         if (!impact) return;
         if (nearest && std::pair{nearest.distance, nearestId} <= std::pair{impact->distance, leaf.owner->id}) return;
         nearest = {leaf.owner->collider, FromBox2D(impact->point), FromBox2D(impact->normal), impact->distance};
         nearestId = leaf.owner->id;
+        // Nothing beyond this hit matters any more, which keeps a cast into a crowd cheap.
+        const b2Vec2 end = ToBox2D(origin + direction * impact->distance);
+        const b2Vec2 rim{radius, radius};
+        area = {b2Min(probe.origin, end) - rim, b2Max(probe.origin, end) + rim};
     });
     return nearest;
 }

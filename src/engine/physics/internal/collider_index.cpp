@@ -72,9 +72,33 @@ void ColliderIndex::Refresh(Presence& presence) {
     if (presence.needsShapes || Distance(presence.scale, object.Scale()) > kLeastRescale) {
         DropLeaves(presence);
         GrowLeaves(presence);
-        return;
     }
-    for (const Leaf& leaf : presence.leaves) tree.MoveProxy(leaf.proxy, leaf.piece.Bounds(presence.pose), b2Vec2_zero);
+    Shelve(presence);
+}
+
+b2DynamicTree& ColliderIndex::TreeFor(const Collider& collider) {
+    const int layer = collider.Owner().Layer();
+    for (Shelf& shelf : shelves) {
+        if (shelf.layer == layer && shelf.holdsTriggers == collider.IsTrigger()) return shelf.tree;
+    }
+    Shelf& shelf = shelves.emplace_back();
+    shelf.layer = layer;
+    shelf.holdsTriggers = collider.IsTrigger();
+    return shelf.tree;
+}
+
+void ColliderIndex::Shelve(Presence& presence) {
+    b2DynamicTree& tree = TreeFor(presence.collider);
+    for (Leaf& leaf : presence.leaves) {
+        const b2AABB bounds = leaf.piece.Bounds(presence.pose);
+        if (leaf.tree == &tree) {
+            tree.MoveProxy(leaf.proxy, bounds, b2Vec2_zero);
+            continue;
+        }
+        if (leaf.tree) leaf.tree->DestroyProxy(leaf.proxy);
+        leaf.tree = &tree;
+        leaf.proxy = tree.CreateProxy(bounds, &leaf);
+    }
 }
 
 void ColliderIndex::GrowLeaves(Presence& presence) {
@@ -84,11 +108,10 @@ void ColliderIndex::GrowLeaves(Presence& presence) {
     for (const Piece& piece : PiecesOf(presence.collider.Shapes(presence.scale))) {
         presence.leaves.push_back({&presence, piece});
     }
-    for (Leaf& leaf : presence.leaves) leaf.proxy = tree.CreateProxy(leaf.piece.Bounds(presence.pose), &leaf);
 }
 
 void ColliderIndex::DropLeaves(Presence& presence) {
-    for (const Leaf& leaf : presence.leaves) tree.DestroyProxy(leaf.proxy);
+    for (const Leaf& leaf : presence.leaves) leaf.tree->DestroyProxy(leaf.proxy);
     presence.leaves.clear();
 }
 

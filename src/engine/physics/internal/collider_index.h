@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/function_ref.h"
 #include "engine/physics/internal/presence.h"
+#include "engine/physics/layers.h"
 
 namespace engine::physics {
 
@@ -12,6 +14,8 @@ namespace engine::physics {
 /// It looks only at colliders that were reported as changed, so those at rest cost nothing.
 class ColliderIndex {
 public:
+    enum class Kinds { All, Triggers };
+
     Presence& Add(Collider& collider);
     void Remove(Presence& presence);
     /// Empty once that collider has been disabled.
@@ -29,9 +33,10 @@ public:
         for (auto& [id, presence] : presences) visit(presence);
     }
 
-    /// Calls `visit(const Leaf&)` for each leaf that may reach into an area.
+    /// Calls `visit(const Leaf&)` for each leaf of those layers and that kind that may reach into an area.
+    /// The area may be narrowed meanwhile, which cuts the search short.
     template <class Visit>
-    void ForEachNear(const b2AABB& area, Visit visit) const {
+    void ForEachNear(const b2AABB& area, LayerMask layers, Kinds kinds, Visit visit) const {
         struct Visitor {
             const b2DynamicTree& tree;
             Visit& visit;
@@ -40,16 +45,30 @@ public:
                 visit(*static_cast<const Leaf*>(tree.GetUserData(proxy)));
                 return true;
             }
-        } visitor{tree, visit};
-        tree.Query(&visitor, area);
+        };
+        for (const Shelf& shelf : shelves) {
+            if (!layers.Has(shelf.layer) || (kinds == Kinds::Triggers && !shelf.holdsTriggers)) continue;
+            Visitor visitor{shelf.tree, visit};
+            shelf.tree.Query(&visitor, area);
+        }
     }
 
 private:
+    /// The solids or the triggers of one layer. Kept apart, a crowd costs nothing to those who are not looking for it.
+    struct Shelf {
+        int layer = 0;
+        bool holdsTriggers = false;
+        b2DynamicTree tree;
+    };
+
+    b2DynamicTree& TreeFor(const Collider& collider);
+    /// Files the leaves where they now belong.
+    void Shelve(Presence& presence);
     void Refresh(Presence& presence);
     void GrowLeaves(Presence& presence);
     void DropLeaves(Presence& presence);
 
-    b2DynamicTree tree;
+    std::deque<Shelf> shelves;
     std::unordered_map<std::uint64_t, Presence> presences;
     std::vector<Presence*> stale;
     std::vector<Presence*> changed;

@@ -16,11 +16,12 @@ namespace engine::physics {
 
 struct Presence;
 
-/// One piece of a collider, as a leaf of the index's tree.
+/// One piece of a collider, as a leaf of one of the index's trees.
 struct Leaf {
     Presence* owner = nullptr;
     Piece piece;
     int proxy = b2_nullNode;
+    b2DynamicTree* tree = nullptr;  ///< The one that holds `proxy`.
 
     PlacedPiece Placed() const;
 };

@@ -53,7 +53,8 @@ bool PassedThrough(const Leaf& a, const Leaf& b, float gapNow) {
 void FindPairsOf(const Leaf& leaf, const ColliderIndex& index, const std::vector<Pair>& before,
                  std::vector<Pair>& found) {
     const Presence& own = *leaf.owner;
-    index.ForEachNear(SweptBounds(leaf, Travel(own)), [&](const Leaf& other) {
+    const auto kinds = own.collider.IsTrigger() ? ColliderIndex::Kinds::All : ColliderIndex::Kinds::Triggers;
+    index.ForEachNear(SweptBounds(leaf, Travel(own)), kAllLayers, kinds, [&](const Leaf& other) {
         if (!CanReport(own, *other.owner)) return;
         const Pair pair{own, *other.owner};
         if (!found.empty() && found.back() == pair) return;
