@@ -11,6 +11,11 @@ namespace game {
 
 using namespace engine;
 
+/// A marker for designers. The slow itself is `Character::SetSlow`.
+class CharacterSlow : public Component {};
+
+DESCRIBE(CharacterSlow);
+
 namespace {
 
 constexpr float kEasySurvivalDamage = 0.7f;

@@ -24,7 +24,7 @@ extends: yard
 objects:
   Taken: {extends: coin, at: [10, 1]}
   Left: {extends: coin, at: [12, 1]}
-  Guard: {extends: enemy_fighter, at: [60, 0.75]}
+  Sentry: {extends: enemy_fighter, at: [60, 0.75]}
 )");
         Run("scene field\n wait 0.5");
     }
@@ -46,7 +46,7 @@ TEST_F(LevelPackerTest, ALevelThatWasPutAwayComesBackAsItWas) {
     OpenField(true);
     FindByName("Taken")->Destroy();
     FindFirst<Enemy>()->SetHealth(4);
-    Run("set Guard:Enemy.x 70\n set Character.health 40\n set DeathTrecker.checkPoint [-5, 0]\n wait 0.05");
+    Run("set Sentry:Enemy.x 70\n set Character.health 40\n set DeathTrecker.checkPoint [-5, 0]\n wait 0.05");
 
     Run("system pause");
     EXPECT_THAT(Preferences::GetString("SaveString"),

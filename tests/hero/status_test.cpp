@@ -56,6 +56,15 @@ TEST_F(HeroStatus, ALockedHeroLosesNothingObeysNothingAndStopsTheEnemies) {
     EXPECT_FALSE(Enemy::pauseAction);
 }
 
+TEST_F(HeroStatus, ThePauseWindowHoldsHimInTheAirAndHePlaysOnAfterIt) {
+    OpenFlatLevel();
+    Run("key tap Space\n wait 0.3\n key tap Escape\n wait 0.1");
+    const Vec2 heldAt = Hero().Position();
+    Run("wait 1");
+    EXPECT_EQ(Hero().Position(), heldAt);
+    Run("key tap Escape\n until Character.grounded == true 2\n key tap Space\n until Character.y > 3 1");
+}
+
 TEST_F(HeroStatus, AStunKnocksHimDownAndIsNeverLengthened) {
     OpenFlatLevel();
     Hero().SetStun(0.5f);

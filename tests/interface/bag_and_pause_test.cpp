@@ -2,7 +2,7 @@
 #include "foundation/text/translated_text.h"
 #include "hero/character.h"
 #include "interface/hud/inventory.h"
-#include "interface/level_test.h"
+#include "interface/interface_test.h"
 #include "interface/menus/menu_panels.h"
 #include "interface/menus/modal_window.h"
 #include "interface/menus/pause_manager.h"
@@ -11,9 +11,9 @@ namespace game {
 using namespace engine;
 namespace {
 
-class Bag : public LevelTest {};
-class Pause : public LevelTest {};
-class Menus : public LevelTest {};
+class Bag : public InterfaceTest {};
+class Pause : public InterfaceTest {};
+class Menus : public InterfaceTest {};
 
 TEST_F(Bag, QueuesOnlyWhatHelpsAndAppliesItOnClosing) {
     EnterYard("set pref:Item_Health 5\n set pref:Item_Immortality 2\n set pref:Item_SiviCupcake 1");

@@ -1,11 +1,11 @@
-#include "interface/level_test.h"
+#include "interface/interface_test.h"
 #include "interface/results/level_end.h"
 
 namespace game {
 using namespace engine;
 namespace {
 
-class DeathPanel : public LevelTest {
+class DeathPanel : public InterfaceTest {
 protected:
     /// The hero dies some way from his checkpoint, so that where he comes back tells the two restarts apart.
     void DieFarAway() {
@@ -102,7 +102,7 @@ TEST_F(DeathPanel, OffersAVideoOnAPhoneUntilTheLastSecond) {
     Run("call UIDeathMessege.RespawnByAd\n expect Character.isDead == false\n expect Character.x > 7");
 }
 
-class Results : public LevelTest {
+class Results : public InterfaceTest {
 protected:
     /// Level 7 with 6 of 12 coins, 1 of 4 enemies, no items to find and its one secret missed: 43.75 % on average.
     void SetUp() override {

@@ -9,7 +9,7 @@
 #include "interface/hud/damage_numbers.h"
 #include "interface/hud/enemy_bars.h"
 #include "interface/hud/spell_button.h"
-#include "interface/level_test.h"
+#include "interface/interface_test.h"
 #include "interface/widgets/color_widgets.h"
 #include "interface/widgets/motion_widgets.h"
 #include "world/doors/key_bag.h"
@@ -18,7 +18,7 @@ namespace game {
 using namespace engine;
 namespace {
 
-class Hud : public LevelTest {};
+class Hud : public InterfaceTest {};
 
 TEST_F(Hud, BarsAreAsWideAsTheirValues) {
     EnterYard();

@@ -6,7 +6,7 @@
 #include "support/game_test.h"
 
 /// Zorun standing in the yard, with the whole interface of a story level round him.
-class LevelTest : public GameTest {
+class InterfaceTest : public GameTest {
 protected:
     /// The commands given run before the level loads.
     void EnterYard(const std::string& preparation = "") {
