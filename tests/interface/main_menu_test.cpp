@@ -1,0 +1,189 @@
+#include "engine/audio/audio.h"
+#include "engine/ui.h"
+#include "interface/menus/level_map.h"
+#include "interface/shop/shop.h"
+#include "platform/device.h"
+#include "support/menu_test.h"
+
+using namespace engine;
+using namespace game;
+using testing::Contains;
+
+namespace {
+
+constexpr int kYardScene = 31;
+
+/// The way to a panel, and the button that leads back from it to `backTo`.
+struct Route {
+    std::vector<std::string> buttons;
+    std::string panel;
+    std::string back;
+    std::string backTo = "MainPanel";
+};
+
+const Route kRoutes[] = {
+    {{"Story"}, "HeroPanel", "Menu/Return"},
+    {{"Story", "PickSivi"}, "MapPanel", "MapPanel/Back", "HeroPanel"},
+    {{"Story", "PickSivi", "Level1/Open"}, "LevelWindow", "LevelWindow/Window/Close", "MapPanel"},
+    {{"Buttons/Shop"}, "ShopPanel", "Menu/Return"},
+    {{"Buttons/Shop", "EnergyRow", "Details/More"}, "Tale", "Tale/Window/Close", "ShopPanel"},
+    {{"Tools/Settings"}, "SettingsPanel", "Options/Back"},
+    {{"Tools/Controls"}, "ControlsPanel", "Menu/Return"},
+    {{"Tools/Controls", "Rebind"}, "BindingsPanel", "BindingsPanel/Back", "ControlsPanel"},
+    {{"Tools/Language"}, "LanguageMenu", "LanguageMenu/Window/Close"},
+    {{"Tools/Credits"}, "CreditsPanel", "Menu/Return"},
+};
+
+enum class Hand { Mouse, Touch, Keyboard, Gamepad };
+
+class MenuRouteTest : public MenuTest, public testing::WithParamInterface<Hand> {
+protected:
+    void Press(const std::string& button) {
+        switch (GetParam()) {
+            case Hand::Mouse: Run("click " + button); break;
+            case Hand::Touch: Run("touch tap " + button); break;
+            case Hand::Keyboard:
+            case Hand::Gamepad:
+                ASSERT_TRUE(SteerTo(button)) << "the focus cannot reach " << button;
+                Run(GetParam() == Hand::Gamepad ? "pad tap 0" : "key tap Return");
+        }
+        Run("wait 0.4");
+    }
+
+    void GoBack(const std::string& button) {
+        if (GetParam() == Hand::Mouse || GetParam() == Hand::Touch) return Press(button);
+        Run(GetParam() == Hand::Gamepad ? "pad tap 1" : "key tap Escape");
+    }
+
+private:
+    /// Wanders, so that it needs to know nothing of the layout.
+    bool SteerTo(const std::string& button) {
+        constexpr const char* kKeys[] = {"UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
+        constexpr const char* kPushes[] = {"0 1", "0 -1", "-1 0", "1 0"};
+        for (int tries = 0; tries < 500; ++tries) {
+            const Ref<Control> focus = Widgets::Focused();
+            if (focus && focus->Owner().Path().ends_with(button)) return true;
+            const int way = Random::Range(0, 4);
+            Run(GetParam() == Hand::Gamepad ? fmt::format("pad stick {}\n pad stick 0 0", kPushes[way])
+                                            : fmt::format("key tap {}", kKeys[way]));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_P(MenuRouteTest, EveryPanelIsReachedAndLeftByOneStep) {
+    if (GetParam() == Hand::Touch) options.device.kind = platform::DeviceKind::Phone;
+    OpenMenu();
+    for (const Route& route : kRoutes) {
+        SCOPED_TRACE(route.panel);
+        Run("call UITotalMenuManager.BackToMenu\n wait 0.4");
+        for (const std::string& button : route.buttons) Press(button);
+        ASSERT_TRUE(Shows(route.panel));
+        GoBack(route.back);
+        EXPECT_FALSE(Shows(route.panel));
+        EXPECT_TRUE(Shows(route.backTo));
+        EXPECT_FALSE(Shows("Modal"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, MenuRouteTest,
+                         testing::Values(Hand::Mouse, Hand::Touch, Hand::Keyboard, Hand::Gamepad));
+
+TEST_F(MenuTest, TheChosenHeroStartsTheChosenLevelUnderItsTitle) {
+    OpenMenu();
+    Run("set pref:LevelVisible_3 1");
+    Click({"Story", "PickSivi", "Level3/Open"});
+    EXPECT_EQ(TextOf("LevelWindow/Window/Header/Label"), "3. The Old Gate");
+    FindFirst<UIMapDraw>()->levels[2].levelID = kYardScene;
+
+    Click({"Difficulties/Easy"});
+    EXPECT_EQ(TextOf("Modal/Window/Question"), "Play level 3?");
+    Click({"ModalNo"});
+    Run("expect LoadingSceneManager.loadingInProgress == false");
+
+    Click({"Level3/Open", "Difficulties/Hard", "ModalYes"});
+    Run(R"(until scene == yard 10
+           until Intro/Intro:active == true 1
+           expect Character.characterInfo == SIVI
+           expect CharHandler.currentDif == HARD
+           wait 3.8
+           expect Intro/Intro:active == true
+           wait 0.4
+           expect Intro/Intro:active == false
+           set OpenLevelMap.openLevelID 4
+           call OpenLevelMap.OpenLevel
+           expect pref:LevelVisible_4 == 1)");
+}
+
+TEST_F(MenuTest, TheMapShowsWhatHasBeenReachedAndOpensThere) {
+    OpenMenu();
+    Run(R"(set pref:LevelVisible_15 1
+           set pref:LevelVisible_21 1
+           set pref:levelProgressID1 82.5
+           set pref:levelProgressID2 83.5)");
+    Click({"Story", "PickZorun"});
+
+    EXPECT_EQ(Get("pref:lastOpenLevel"), "15");
+    EXPECT_TRUE(Shows("Level14/Open"));
+    EXPECT_FALSE(Shows("Level16/Open"));
+    EXPECT_EQ(TextOf("Level1/Open/Progress"), "82%");
+    EXPECT_EQ(TextOf("Level2/Open/Progress"), "84%");
+    EXPECT_EQ(TextOf("Level3/Open/Progress"), "0%");
+    const Vec2 cursor = Widgets::ScreenAreaOf(*FindByName("Cursor"))->Center();
+    EXPECT_NEAR(cursor.x, Widgets::ScreenAreaOf(*FindByName("Level15"))->Center().x, 1);
+
+    Click({"Level15/Open"});
+    EXPECT_EQ(Get("UIMapDraw.chooseLevel"), "14");
+}
+
+TEST_F(MenuTest, EscapeAsksBeforeLeavingAndTakesTheQuestionBack) {
+    OpenMenu();
+    Run("key tap Escape\n wait 0.4\n expect Modal:active == true\n key tap Escape\n expect Modal:active == false");
+    EXPECT_FALSE(platform::Device::IsQuitting());
+}
+
+TEST_F(MenuTest, TheTutorialOfferStaysAwayOnceDeclinedAndTheLogoShowsOnceARun) {
+    Run("until scene == main_menu 10\n expect Curtain:active == true\n wait 1");
+    Click({"Decline"});
+    EXPECT_FALSE(Shows("TutorialOffer"));
+    Run("scene yard\n call LoadingSceneManager.LoadScene 1\n until scene == main_menu 10\n wait 0.05");
+    EXPECT_FALSE(Shows("Curtain"));
+    EXPECT_FALSE(Shows("TutorialOffer"));
+    EXPECT_EQ(Get("pref:TutorialDisabled"), "10");
+}
+
+TEST_F(MenuTest, TheShopSellsWithinThePurseAndTheLimit) {
+    OpenMenu();
+    Click({"Buttons/Shop", "CupcakeRow"});
+    const ShopManager::ShopItem& cupcake = ShopManager::shopManager->shopObjects.back();
+    const int price = cupcake.coast;
+    const int limit = cupcake.maxCount;
+
+    // The coins arrive while the panel is open.
+    const struct {
+        int coins, owned, coinsAfter, ownedAfter;
+    } kCases[] = {
+        {price - 1, 0, price - 1, 0}, {price, 0, 0, 1}, {price, limit, price, limit}, {price + 7, limit - 1, 7, limit}};
+    for (const auto& sale : kCases) {
+        Run(fmt::format("set pref:coinsCollected {}\n set pref:Item_SiviCupcake {}", sale.coins, sale.owned));
+        Click({"Details/Buy"});
+        EXPECT_EQ(Number("pref:coinsCollected"), sale.coinsAfter);
+        EXPECT_EQ(Number("pref:Item_SiviCupcake"), sale.ownedAfter);
+    }
+    EXPECT_EQ(TextOf("Purse/Amount"), "7");
+    EXPECT_EQ(TextOf("Details/Count"), std::to_string(limit));
+    EXPECT_THAT(SystemOf<Audio>().TakeStarted(), Contains("purchase"));
+    EXPECT_GT(Number("ShopPanel:AudioSource.volume"), 0.5f);
+}
+
+TEST_F(MenuTest, APotionFromTheShopHealsInALevel) {
+    OpenMenu();
+    Run("set pref:coinsCollected 500");
+    Click({"Buttons/Shop", "HealthRow", "Details/Buy"});
+    Restart();
+    Run("scene yard\n wait 1.5\n set Character.health 20\n key tap Tab\n wait 1");
+    Click({"HealthCard", "CloseBag"});
+    Run("until Character.health > 20 3\n expect pref:Item_Health == 0");
+}
