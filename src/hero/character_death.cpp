@@ -106,7 +106,7 @@ void Character::Revive(Vec2 place, float immortality) {
     UIDeathMessege::Dismiss();
     SetHealth(kBaseMaximum);
     SetEnergy(kBaseMaximum);
-    if (const Ref<FreezingHandler> freezing = Get<FreezingHandler>()) freezing->currentFreezingLevel = 0;
+    if (const Ref<FreezingHandler> freezing = Get<FreezingHandler>()) freezing->SetFreezingLevel(0);
     immortalTime = immortality;
 }
 

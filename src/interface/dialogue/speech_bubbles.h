@@ -12,6 +12,8 @@ public:
     int queuedLines = 0;
 
     static bool isEnabled() { return dialogs && dialogs->queuedLines > 0; }
+    /// Ends every bubble, and frees the hero.
+    static void SkipAll();
 
 private:
     void OnCreate() override { dialogs = this; }

@@ -5,8 +5,9 @@
 #include "enemies/enemy.h"
 #include "engine/physics/body.h"
 #include "interface/hud/inventory.h"
-#include "interface/menus/pause_manager.h"
 #include "world/hero_contact.h"
+#include "world/platforms/riders.h"
+#include "enemies/conditions.h"
 
 namespace game {
 using namespace engine;
@@ -58,7 +59,7 @@ void WalkablePlatform::OnFrame() {
 }
 
 bool WalkablePlatform::IsHeldByPause() {
-    if (UIGameInventory::gameInventory && (UIPauseManager::isPaused() || UIGameInventory::IsActive())) {
+    if (UIGameInventory::gameInventory && IsPlaySuspended()) {
         fluxExit = kHoldAfterPause;
         return true;
     }
@@ -118,7 +119,7 @@ void WalkablePlatform::OnCollisionEnter(Collider& other) {
 void WalkablePlatform::OnCollisionExit(Collider& other) {
     if (!IsSolidFoot(other)) return;
     if (HeroOf(other)) Flush();
-    Release(other.Owner());
+    ReleaseRider(Owner(), other.Owner());
 }
 
 void WalkablePlatform::OnTriggerEnter(Collider& other) {
@@ -126,17 +127,11 @@ void WalkablePlatform::OnTriggerEnter(Collider& other) {
 }
 
 void WalkablePlatform::OnTriggerExit(Collider& other) {
-    if (IsEnemyFoot(other)) Release(other.Owner());
+    if (IsEnemyFoot(other)) ReleaseRider(Owner(), other.Owner());
 }
 
 void WalkablePlatform::OnDestroy() {
-    const std::vector<GameObject*> children(Owner().Children().rbegin(), Owner().Children().rend());
-    for (GameObject* child : children) Release(*child);
-}
-
-void WalkablePlatform::Release(GameObject& rider) {
-    // Someone who has stepped across to the next platform is that one's by now.
-    if (rider.Parent() == &Owner() && (rider.Get<Character>() || rider.Get<Enemy>())) rider.SetParent(nullptr);
+    ReleaseRiders(Owner());
 }
 
 }  // namespace game

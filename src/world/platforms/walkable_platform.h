@@ -59,7 +59,6 @@ private:
     /// Works out `movement`; false in the frame in which it turns round.
     bool Steer();
     void Move();
-    void Release(engine::GameObject& rider);
 
     /// The hero has landed on it at least once.
     bool characterInit = false;

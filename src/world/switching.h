@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+
+// For the fields of switches, which a designer may leave empty.
+
+namespace game {
+
+inline void Activate(engine::Ref<engine::GameObject> object) {
+    if (object) object->SetActive(true);
+}
+
+inline void Deactivate(engine::Ref<engine::GameObject> object) {
+    if (object) object->SetActive(false);
+}
+
+}  // namespace game
