@@ -44,7 +44,8 @@ TEST_F(EffectTest, AFlashShowsItsColourThenWhiteAndRestartsOnEachHit) {
 
 TEST_F(EffectTest, EveryNamedEffectCleansUpAndAnUnknownOneIsBlank) {
     std::vector<Ref<GameObject>> copies;
-    for (const auto& entry : EffectManager::manager->effects) copies.push_back(EffectManager::GetEffect(entry.name).Create());
+    for (const auto& entry : EffectManager::manager->effects)
+        copies.push_back(EffectManager::GetEffect(entry.name).Create());
     Wait(1.5f);
     for (const auto& copy : copies) EXPECT_FALSE(copy);
     EXPECT_TRUE(EffectManager::GetEffect("jumpdovan").Create()->Components().empty());

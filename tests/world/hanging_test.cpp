@@ -12,8 +12,8 @@ TEST_F(Hanging, CargoHangsSteadilyOnAnyLengthOfChainAndBearsTheHero) {
     OpenYard();
     for (const float drop : {1.0f, 2.0f, 6.0f}) {
         SCOPED_TRACE(drop);
-        const auto rig = Spawn(fmt::format("{{extends: hanging_cargo, children: {{Cargo: {{at: [0, {}]}}}}}}", -drop),
-                               {10, 12});
+        const auto rig =
+            Spawn(fmt::format("{{extends: hanging_cargo, children: {{Cargo: {{at: [0, {}]}}}}}}", -drop), {10, 12});
         const auto chain = rig->Get<Chain>();
         Wait(1.5f);
         EXPECT_EQ(chain->sigments, static_cast<int>(drop / 0.32f));
@@ -103,7 +103,8 @@ TEST_F(Hanging, ASwingingSawKeepsItsArc) {
 
 TEST_F(Hanging, ACollapseNeedsAHeroWhoIsAProjectile) {
     OpenYard();
-    const auto stack = Spawn("{extends: zone, CollapseChilds: {target: .}, children: {Stone: {at: [0, 5]}}}", {5, 0.5f});
+    const auto stack =
+        Spawn("{extends: zone, CollapseChilds: {target: .}, children: {Stone: {at: [0, 5]}}}", {5, 0.5f});
     const auto stone = stack->FindChild("Stone");
     MoveHero({5, 0});
     EXPECT_TRUE(stone->Parent());

@@ -121,7 +121,8 @@ map: |
     cold->SetFreezingLevel(0);
     Run("wait 25.5\n expect Character.health == 100\n wait 1\n expect Character.health == 90");
     Run("wait 5\n expect Character.health == 75");
-    Run("call Character.LockPlayer true\n wait 6\n expect FreezingHandler.realTime == 3\n call Character.LockPlayer false");
+    Run("call Character.LockPlayer true\n wait 6\n expect FreezingHandler.realTime == 3\n call Character.LockPlayer "
+        "false");
     MoveHero({9, 0}, 3.125f);
     EXPECT_NEAR(cold->currentFreezingLevel(), 50, 1);
     EXPECT_EQ(cold->realTime, 1);

@@ -14,7 +14,8 @@ protected:
     /// Opens a forest level of the map and settings given.
     void OpenLevel(const std::string& yaml) {
         Run("wait 0");
-        engine::Library::Current().Add("scenes", "test_level", "index: 99\nextends: story_level\ntheme: forest\n" + yaml);
+        engine::Library::Current().Add("scenes", "test_level",
+                                       "index: 99\nextends: story_level\ntheme: forest\n" + yaml);
         Run("scene test_level\n wait 1.5");
     }
 

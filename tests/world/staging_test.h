@@ -18,6 +18,7 @@ protected:
 
     /// A projectile that stands still.
     engine::Ref<engine::GameObject> Shot(engine::Vec2 position, const std::string& tag = "Monster") {
-        return Spawn("{extends: bullet, tag: " + tag + ", Body: {type: Kinematic}, TargetedBullet: {speed: 0}}", position);
+        return Spawn("{extends: bullet, tag: " + tag + ", Body: {type: Kinematic}, TargetedBullet: {speed: 0}}",
+                     position);
     }
 };

@@ -18,14 +18,14 @@ TEST_F(Toggles, EveryHookSwitchesItsOwnObjects) {
     };
     // One sign for each field: switched on, switched off, or left alone.
     const std::tuple<std::string, const char*, const char*> hooks[] = {
-        {"TurnOn", "SimpleMethod", "+."},   {"TurnOn", "onhelper", "+."},      {"TurnOn", "onn", "+."},
-        {"TurnOn", "off", "-."},            {"TurnOn", "offon", ".+"},         {"TurnOn", "offing", ".-"},
-        {"TurnOn", "ons", "+-"},            {"TurnOn", "ons2", "+-"},          {"TurnOn", "onandof", "++"},
-        {"TurnOn", "onandof2", "--"},       {"Turnoncan", "onnn", "..++."},    {"Turnoncan", "ons", "+...."},
-        {"Turnoncan", "Onandof", "+-..."},  {"Turnoncan", "off", "---+-"},     {"Turnoncan", "onn", ".+..."},
-        {"Turnoncan", "offf", "..--."},     {"Turnoncan", "onmusic", "..+.."}, {"Turnoncan", "ofmusic", "..-.."},
-        {"Turnoncan", "offff", "...-."},    {"Omdialog", "ons", "+-.."},       {"Omdialog", "on3", "..+."},
-        {"Omdialog", "picter", ".-.+"},     {"PrevEnabled", "SetEnabled", "+"},
+        {"TurnOn", "SimpleMethod", "+."},  {"TurnOn", "onhelper", "+."},       {"TurnOn", "onn", "+."},
+        {"TurnOn", "off", "-."},           {"TurnOn", "offon", ".+"},          {"TurnOn", "offing", ".-"},
+        {"TurnOn", "ons", "+-"},           {"TurnOn", "ons2", "+-"},           {"TurnOn", "onandof", "++"},
+        {"TurnOn", "onandof2", "--"},      {"Turnoncan", "onnn", "..++."},     {"Turnoncan", "ons", "+...."},
+        {"Turnoncan", "Onandof", "+-..."}, {"Turnoncan", "off", "---+-"},      {"Turnoncan", "onn", ".+..."},
+        {"Turnoncan", "offf", "..--."},    {"Turnoncan", "onmusic", "..+.."},  {"Turnoncan", "ofmusic", "..-.."},
+        {"Turnoncan", "offff", "...-."},   {"Omdialog", "ons", "+-.."},        {"Omdialog", "on3", "..+."},
+        {"Omdialog", "picter", ".-.+"},    {"PrevEnabled", "SetEnabled", "+"},
     };
     OpenYard();
     for (const auto& [type, hook, signs] : hooks) {
@@ -39,7 +39,8 @@ TEST_F(Toggles, EveryHookSwitchesItsOwnObjects) {
             const auto object = Spawn(fmt::format("{{{}: {{{}}}, children: {{{}}}}}", type, links, children));
             Run(fmt::format("call {}:{}.{}", object->name, type, hook));
             for (std::size_t i = 0; i < object->Children().size(); ++i) {
-                EXPECT_EQ(object->Children()[i]->IsActive(), signs[i] == '.' ? before : signs[i] == '+') << type << hook;
+                EXPECT_EQ(object->Children()[i]->IsActive(), signs[i] == '.' ? before : signs[i] == '+')
+                    << type << hook;
             }
         }
     }
@@ -48,8 +49,8 @@ TEST_F(Toggles, EveryHookSwitchesItsOwnObjects) {
 TEST_F(Toggles, ASkippedSceneClosesItself) {
     OpenYard();
     if (!UISkip::skip) Spawn("UISkip: {}");
-    const auto scene = Spawn("{extends: switch_zone, TurnOn: {on: Show, useSkip: true}, children: {Show: {active: false}}}",
-                             {5, 0});
+    const auto scene =
+        Spawn("{extends: switch_zone, TurnOn: {on: Show, useSkip: true}, children: {Show: {active: false}}}", {5, 0});
     MoveHero({5, 0});
     EXPECT_TRUE(scene->FindChild("Show")->IsActive());
     Run("call UISkip.SkipAfterTime");
@@ -58,7 +59,8 @@ TEST_F(Toggles, ASkippedSceneClosesItself) {
 
 TEST_F(Toggles, AnEventZoneCountsTheHeroOnceHoweverManyCollidersHeHas) {
     OpenYard();
-    Spawn("{extends: event_zone, EventZone: {onEnter: [Character.AddCoins 1], onExit: [Character.AddCoins 10]}}", {5, 0});
+    Spawn("{extends: event_zone, EventZone: {onEnter: [Character.AddCoins 1], onExit: [Character.AddCoins 10]}}",
+          {5, 0});
     MoveHero({5, 0});
     EXPECT_EQ(Hero().coins, 1);
     MoveHero({0, 0});

@@ -22,7 +22,8 @@ std::string UIInputTutorial::InputUIKey::GetNameOfButton(std::string_view name) 
 void UIInputTutorial::InputUIKey::GenerateKey(Text& parentBlock, const SettingsData& data) const {
     std::string button = InPageLanguage(customKey, data);
     if (button.empty()) button = GetNameOfButton(KeyName(KeyBindings::Get(keyID, BindingSet::Gamepad)));
-    const std::string keys = fmt::format("<b>{}/{}</b>", KeyName(KeyBindings::Get(keyID, BindingSet::Keyboard)), button);
+    const std::string keys =
+        fmt::format("<b>{}/{}</b>", KeyName(KeyBindings::Get(keyID, BindingSet::Keyboard)), button);
     const std::string& name = InPageLanguage(label, data);
     parentBlock.text += fmt::format("{} : {}\n\n", leftSideHeader ? name : keys, leftSideHeader ? keys : name);
 }

@@ -121,7 +121,9 @@ float UIParallaxManager::HeightOf(int index) const {
 DESCRIBE(UiParallaxDebug, FIELDS(parallax, preff));
 
 void UiParallaxDebug::OnStart() {
-    preff.Create({.position = parallax->snapPoint->Position(), .parent = Owner().Parent()})->Owner().SetLocalScale({1, 1});
+    preff.Create({.position = parallax->snapPoint->Position(), .parent = Owner().Parent()})
+        ->Owner()
+        .SetLocalScale({1, 1});
 }
 
 }  // namespace game

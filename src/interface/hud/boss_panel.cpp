@@ -61,8 +61,7 @@ void UIBossHealth::ShowFace(int percent) {
     bossPortreit->picture = chosen->face;
 }
 
-DESCRIBE(UIBossHealth,
-         FIELDS(healthRect, healthPanel, bossPortreit, bossName, bossHealth, maxHealthLenght, healthBar),
+DESCRIBE(UIBossHealth, FIELDS(healthRect, healthPanel, bossPortreit, bossName, bossHealth, maxHealthLenght, healthBar),
          METHODS(ShowBossHealth, HideBossHealth, UpdateBossHealth), STATICS(currentBossHealth, inited));
 
 }  // namespace game

@@ -19,7 +19,6 @@ void UICoinsCollector::OnPhysicsStep() {
     ownCoins->text = std::to_string(CharacterAbility::IsEnabled() ? 0 : BankedCoins());
 }
 
-DESCRIBE(UICoinsCollector, FIELDS(count, ownCoins, anim), METHODS(UpdateCounter), STATE(lastCount),
-         STATICS(collector));
+DESCRIBE(UICoinsCollector, FIELDS(count, ownCoins, anim), METHODS(UpdateCounter), STATE(lastCount), STATICS(collector));
 
 }  // namespace game

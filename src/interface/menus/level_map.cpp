@@ -58,7 +58,8 @@ void UIMapDraw::Redraw() {
 void UIMapDraw::TurnToNextLevel() {
     if (levels.empty()) return;
     const GameObject& entry = levels[nextLevel].image->Owner();
-    for (const LevelData& level : levels) level.image->Get<Button>()->firstFocus = level.image == levels[nextLevel].image;
+    for (const LevelData& level : levels)
+        level.image->Get<Button>()->firstFocus = level.image == levels[nextLevel].image;
 
     const Ref<Scroll> view = entry.GetInParents<Scroll>();
     const auto viewPlace = Locate(view->Owner());
@@ -102,9 +103,8 @@ void UIMapDraw::ChooseDiff(int diff) {
     ModalSource question = FixedText(srcTag::PlayLevel);
     question.Append(fmt::format(" {}?", chooseLevel + 1));
     UIModalWindow::ShowModal([map = Ref(this)](bool value) { map->ModalCallback(value); },
-                             FixedText(srcTag::ChooseLevel),
-                             question,
-                             FixedText(srcTag::Play), FixedText(srcTag::Return), SettingsPackage::Load().StrLang);
+                             FixedText(srcTag::ChooseLevel), question, FixedText(srcTag::Play),
+                             FixedText(srcTag::Return), SettingsPackage::Load().StrLang);
 }
 
 void UIMapDraw::ModalCallback(bool value) {

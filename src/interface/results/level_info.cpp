@@ -70,8 +70,7 @@ std::string UILevelInfo::GetLevelTitle() const {
     return title.getString();
 }
 
-DESCRIBE(UILevelInfo,
-         FIELDS(levelID, title, coinsCount, coinsCountOfMonsters, enemiesCount, itemsCount, secretsCount),
+DESCRIBE(UILevelInfo, FIELDS(levelID, title, coinsCount, coinsCountOfMonsters, enemiesCount, itemsCount, secretsCount),
          METHODS(AddData, GetData, SetDataByLoader, SaveData, GetTitle),
          STATE(characterCoins, characterEnemies, characterItems, characterSecrets, lastCoins, lastEnemies, lastItems,
                lastSecrets),

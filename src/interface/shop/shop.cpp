@@ -113,8 +113,8 @@ void ShopManager::BuyItem() {
 
 DESCRIBE(UIShopItem, FIELDS(title, coast, icon), STATE(ID), METHODS(ClickItem));
 DESCRIBE_ENUM(ShopManager::ItemType, Consumable, Action, Level);
-DESCRIBE(ShopManager::ShopItem, FIELDS(link, title, description, fullDescription, maxCount, icon, coast, shopItem,
-                                       itemType, eventForCalling));
+DESCRIBE(ShopManager::ShopItem,
+         FIELDS(link, title, description, fullDescription, maxCount, icon, coast, shopItem, itemType, eventForCalling));
 DESCRIBE(ShopManager,
          FIELDS(coins, shopObjects, selectItem, icon, title, desc, count, coast, countText, fullTitle, fullDesc,
                 fullDescPanel, buySound, audio),

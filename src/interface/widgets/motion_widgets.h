@@ -48,8 +48,7 @@ private:
 class UICurve {
 public:
     static engine::Vec2 GetPoint(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float t);
-    static engine::Vec2 GetFirstDerivative(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3,
-                                           float t);
+    static engine::Vec2 GetFirstDerivative(engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, float t);
 };
 
 }  // namespace game

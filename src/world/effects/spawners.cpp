@@ -42,8 +42,8 @@ void EffectsSpawner::OnFrame() {
 Vec2 EffectsSpawner::ChoosePoint() {
     const int count = static_cast<int>(points.size());
     // With fewer than three there is nothing to draw from: they take turns.
-    lastPoint = count < 3 ? (lastPoint + 1) % count
-                          : DrawOtherThan(lastPoint, [count] { return Random::Range(0, count - 1); });
+    lastPoint =
+        count < 3 ? (lastPoint + 1) % count : DrawOtherThan(lastPoint, [count] { return Random::Range(0, count - 1); });
     return points[lastPoint]->Position();
 }
 

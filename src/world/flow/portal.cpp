@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "foundation/sound/sound_board.h"
 #include "foundation/sound/mixer.h"
+#include "foundation/sound/sound_board.h"
 #include "world/hero_contact.h"
 
 namespace game {

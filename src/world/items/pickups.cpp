@@ -59,9 +59,7 @@ void CollectableItem::UseItem(Character& hero) const {
     const int points = Truncate(value);
     const Vec2 numberPoint = hero.Position() + kNumberOffset;
     switch (type) {
-        case GameItemType::Immortality:
-            hero.SetImmortality(value);
-            break;
+        case GameItemType::Immortality: hero.SetImmortality(value); break;
         case GameItemType::Energy:
             UIDamageNumbers::CreateManaFrame(-points, numberPoint);
             hero.SetEnergy(hero.energy + points);
@@ -70,8 +68,7 @@ void CollectableItem::UseItem(Character& hero) const {
             UIDamageNumbers::CreateDamageFrameCharacter(-points, numberPoint);
             hero.SetHealth(hero.health + points);
             break;
-        case GameItemType::Collectable:
-            break;
+        case GameItemType::Collectable: break;
     }
     AttachEffect(effect, hero);
     hero.SetSound(Character::kSpellSounds, NameOf(type), false, 0);

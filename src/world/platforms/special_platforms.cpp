@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "enemies/conditions.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "hero/character.h"
 #include "world/platforms/riders.h"
-#include "enemies/conditions.h"
 
 namespace game {
 using namespace engine;

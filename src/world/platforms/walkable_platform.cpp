@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "enemies/conditions.h"
 #include "enemies/enemy.h"
 #include "engine/physics/body.h"
 #include "interface/hud/inventory.h"
 #include "world/hero_contact.h"
 #include "world/platforms/riders.h"
-#include "enemies/conditions.h"
 
 namespace game {
 using namespace engine;

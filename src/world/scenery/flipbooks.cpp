@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "enemies/conditions.h"
 #include "engine/render/line.h"
 #include "engine/render/sprite.h"
 #include "world/hero_contact.h"
-#include "enemies/conditions.h"
 
 namespace game {
 using namespace engine;

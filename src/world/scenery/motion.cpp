@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "hero/character.h"
 #include "enemies/conditions.h"
+#include "hero/character.h"
 
 namespace game {
 using namespace engine;

@@ -33,7 +33,8 @@ void Wave::OnStart() {
     Draw();
 
     const Affine toCollider = lineCollider->Owner().WorldTransform().Inverse();
-    lineCollider->SetPoints({toCollider.Point(Position() + vertex.front()), toCollider.Point(Position() + vertex.back())});
+    lineCollider->SetPoints(
+        {toCollider.Point(Position() + vertex.front()), toCollider.Point(Position() + vertex.back())});
 }
 
 void Wave::OnTriggerEnter(Collider& other) {
