@@ -6,6 +6,8 @@
 #include "hero/character.h"
 #include "hero/character_ability.h"
 #include "world/breakables/destructable.h"
+#include "world/hanging/chain.h"
+#include "world/hazards/contact_hazards.h"
 
 namespace game {
 
@@ -51,7 +53,9 @@ void ShieldHandler::OnTriggerEnter(Collider& other) {
 }
 
 bool ShieldHandler::IsHostileProjectile(const GameObject& object) const {
-    if (object.tag != "Monster" || CarriesAny<IgnoreShield, Enemy, Destructable>(object)) return false;
+    if (object.tag != "Monster") return false;
+    // Enemies, hazards and things to break share that tag.
+    if (CarriesAny<IgnoreShield, Enemy, SmoothMoving, yronotmobof, Destructable, ChainHook>(object)) return false;
     // A projectile is named after whoever fired it.
     return object.name.find(character->Owner().name) == std::string::npos;
 }

@@ -24,6 +24,15 @@ protected:
     }
 };
 
+TEST_F(ShieldTest, AQuillbackIsHurtByItsOwnQuill) {
+    Choose(Char::SIVI);
+    Enemy::PauseEnemyAction(false);
+    Run("spawn enemy_ranger 4.5 0.77\n until TargetedBullet.count > 0 5");
+    Hold("K", 1.2f);
+    EXPECT_EQ(Hero().health, Hero().maxHealth);
+    EXPECT_EQ(Lost(FindFirst<Enemy>()), kQuillDamage);
+}
+
 struct Bearer {
     const char* name;
     CharChoice::Char hero;

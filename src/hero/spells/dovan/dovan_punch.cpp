@@ -9,8 +9,8 @@ using namespace engine;
 using enum Character::CharacterState;
 
 DESCRIBE(DovanPunch, BASE(ComboSpell),
-         FIELDS(fireDamage, combo01Time, combo02Time, combo03Time, punchThrowTime, rightPoint01, rightPoint02,
-                leftPoint01, leftPoint02),
+         FIELDS(fireDamage, combo01Time, combo02Time, combo03Time, punchThrowTime, punchForce, rightPoint01,
+                rightPoint02, leftPoint01, leftPoint02),
          METHODS(LatePunch0, LatePunch1, LatePunch2));
 
 namespace {
@@ -18,7 +18,6 @@ namespace {
 constexpr float kKickLength = 0.8f;
 constexpr float kPunchLength = 0.5f;
 constexpr float kBreakableReach = 1.6f;
-constexpr float kPunchForce = 8;
 
 /// The highest roll from 0 to 99 that is critical.
 constexpr int kCritRoll = 50;
@@ -62,7 +61,7 @@ void DovanPunch::LatePunch0() {
     if (throws) punchThrowDelay = punchThrowTime;
 
     const Victims victims = Strike(Empowered(fireDamage));
-    for (const Ref<Enemy>& enemy : victims.enemies) KnockUp(*enemy, kStunTime, throws ? kPunchForce : 0);
+    for (const Ref<Enemy>& enemy : victims.enemies) KnockUp(*enemy, kStunTime, throws ? punchForce : 0);
 }
 
 void DovanPunch::LatePunch1() {

@@ -14,6 +14,7 @@ public:
     float combo03Time = 0.15f;
     /// A kick throws no more often than this; in between it only stuns.
     float punchThrowTime = 2;
+    float punchForce = 8;
     /// Where each of the punches shows a critical hit.
     engine::Ref<engine::GameObject> rightPoint01;
     engine::Ref<engine::GameObject> rightPoint02;

@@ -9,12 +9,11 @@ namespace game {
 
 using namespace engine;
 
-DESCRIBE(DovanShot, BASE(ThrownSpell), FIELDS(attackTime, shotPref));
+DESCRIBE(DovanShot, BASE(ThrownSpell), FIELDS(attackTime, exitTime, shotPref));
 
 namespace {
 
 constexpr const char* kAnimation = "Meteorit";
-constexpr float kExitTime = 0.2f;
 /// For an instant, the cast all but stops a run.
 constexpr float kBrakeTime = 0.01f;
 constexpr float kBrakeRate = 1000;
@@ -34,14 +33,14 @@ void DovanShot::TriggerOff() {
 
 void DovanShot::BreakAll() {
     Stop();
-    exitDelay = kExitTime;
+    exitDelay = exitTime;
 }
 
 void DovanShot::OnPhysicsStep() {
     ThrownSpell::OnPhysicsStep();
     exitDelay -= Time::Delta();
     if (!triggered || !owner->isMoving()) return;
-    exitDelay = kExitTime;
+    exitDelay = exitTime;
     owner->ExitSpell(this);
 }
 
@@ -55,7 +54,7 @@ void DovanShot::LateThrow() {
     owner->CutEnergy(std::max(energyUsage - CharacterAbility::LevelInRun(AbilityType::Dovan_Shot), 0));
     TargetedBullet& shot = Launch(shotPref);
     if (CharacterAbility::IsMastered(AbilityType::Dovan_Shot)) shot.oneShot = false;
-    exitDelay = kExitTime;
+    exitDelay = exitTime;
 }
 
 }  // namespace game

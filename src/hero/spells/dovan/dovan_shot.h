@@ -8,6 +8,8 @@ namespace game {
 class DovanShot final : public ThrownSpell {
 public:
     float attackTime = 1;
+    /// The rest after a throw or a cast.
+    float exitTime = 0.2f;
     engine::TemplateOf<TargetedBullet> shotPref;
 
     void TriggerOn() override;
@@ -18,7 +20,6 @@ public:
 private:
     void OnPhysicsStep() override;
 
-    /// The countdown of a short rest after a throw or a cast.
     float exitDelay = 0;
 };
 
