@@ -22,7 +22,8 @@ Ref<BoxCollider> AddBox(const std::string& tag, Vec2 centre, Vec2 size) {
 }  // namespace
 
 void EnemyTest::EnterYard(CharChoice::Char who) {
-    Run(fmt::format("call CharChoice.SetChar {}\n scene yard\n wait 0.5", static_cast<int>(who)));
+    Run(fmt::format("wait 0.1\n call CharChoice.SetChar {}\n scene yard\n wait 0.5", static_cast<int>(who)));
+    ASSERT_EQ(Hero().characterInfo, who);
     Follower::main->SetEnabled(false);
 }
 
@@ -42,10 +43,6 @@ void EnemyTest::RaiseShield() {
 
 void EnemyTest::RemoveSensor(Enemy& enemy) {
     enemy.Get<WakeSensor>()->SetEnabled(false);
-}
-
-void EnemyTest::Wait(float seconds) {
-    RunFrames(RoundToInt(seconds * kFramesPerSecond));
 }
 
 bool EnemyTest::Within(float seconds, FunctionRef<bool()> condition) {

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "enemies/enemy.h"
-#include "hero/character.h"
-#include "support/game_test.h"
+#include "world/level_test.h"
 
 /// The yard, with the hero standing at the origin facing right, and his companion keeping out of fights.
-class EnemyTest : public GameTest {
+class EnemyTest : public LevelTest {
 protected:
     /// Where the origin of an enemy is when it stands on the yard's ground.
     static constexpr float kStanding = 0.77f;
@@ -15,7 +14,6 @@ protected:
     void SetUp() override { EnterYard(game::CharChoice::Char::ZORUN); }
     void EnterYard(game::CharChoice::Char who);
 
-    static game::Character& Hero() { return *game::Character::activeCharacter; }
     static int HarmDone() { return Hero().maxHealth - Hero().health; }
     static void MakeHard();
 
@@ -38,7 +36,6 @@ protected:
     /// A bare stand-in for a hero's shield, in front of him.
     static void RaiseShield();
 
-    void Wait(float seconds);
     /// Runs frames until the condition holds, for at most that long.
     [[nodiscard]] bool Within(float seconds, engine::FunctionRef<bool()> condition);
 

@@ -28,6 +28,19 @@ TEST_F(EnemyPlacement, ASensorWaitsForItsZoneAndHoldsItsEnemyOutOfRange) {
     EXPECT_FALSE(zone->isTriggered);
 }
 
+TEST_F(EnemyPlacement, AMapCanLayAnAmbush) {
+    OpenLevel(R"(
+legend:
+  z: {extends: wake_zone, name: Ambush}
+  h: {extends: enemy_hesta, AITargetCatch: {distance: 8, triggerZone: Ambush}}
+map: |
+  .h..P....z....
+  ##############
+)");
+    Run("expect Enemy.isTriggered == false\n expect Enemy.isGrounded == true");
+    Run("key down D\n until Enemy.isTriggered == true 1");
+}
+
 TEST_F(EnemyPlacement, AFloorSensorIgnoresAHeroOnAnotherFloor) {
     BuildWall(4, 2);
     const Ref<Enemy> enemy = SpawnAsleep("enemy_ranger", 20);

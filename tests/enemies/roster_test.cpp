@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "enemies/enemy_test.h"
 #include "engine/animation/animator.h"
 
@@ -60,17 +58,6 @@ protected:
         }
         return 0;
     }
-
-    /// Runs at the enemy and attacks, by the keys. The hero cannot lose, so only the enemy's death ends this.
-    void FightOneRound(const Enemy& enemy) {
-        Hero().SetHealth(Hero().maxHealth);
-        const float gap = enemy.Position().x - Hero().Position().x;
-        if (std::abs(gap) > 1.3f || (gap > 0) != Hero().facedRight()) {
-            Run(fmt::format("key down {0}\n wait 0.03\n key up {0}", gap > 0 ? "D" : "A"));
-        } else {
-            Run("key tap J");
-        }
-    }
 };
 
 TEST_P(Roster, SleepsUntilTheHeroComesAndThenActs) {
@@ -114,13 +101,12 @@ TEST_P(Roster, FallsToEachHero) {
         SCOPED_TRACE(NameOf(who));
         if (who != Hero().characterInfo) EnterYard(who);
         const Ref<Enemy> enemy = Spawn(GetParam().name, kDuelDistance);
-        const double deadline = Time::Now() + 60;
-        while (!enemy->isDead && Time::Now() < deadline) FightOneRound(*enemy);
-
-        ASSERT_TRUE(enemy->isDead) << enemy->health << " health left";
-        Wait(1);
-        EXPECT_TRUE(enemy->IsAnimation("Die"));
-        Wait(0.6f);
+        Hero().SetImmortality(99);
+        Run("fight 12");
+        ASSERT_TRUE(!enemy || enemy->isDead) << enemy->health << " health left";
+        Wait(0.1f);
+        EXPECT_TRUE(!enemy || enemy->IsAnimation("Die"));
+        Wait(1.5f);
         EXPECT_FALSE(enemy);
     }
 }

@@ -35,8 +35,7 @@ void ComboHesta::TriggerSpellID1() {
     CallAfter("LateDamage_Stage1", kFirstHitAt);
     CallAfter("LateDamage_Stage2", kSecondHitAt);
     CallAfter("LateDamage_Stage3", kThirdHitAt);
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    StartCountdowns();
 }
 
 void ComboHesta::StunAfterFullCombo(Stage stage, float seconds) const {

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "enemies/enemy.h"
+#include "enemies/main_attack.h"
 
 namespace game {
 
 /// A Hesta that fights with the family's combo: three hits, of which the last may stun when all have landed.
-class ComboHesta : public Enemy {
+class ComboHesta : public Enemy, public MainAttack {
 public:
-    /// Of each hit.
-    float fireDamage = 0;
-    /// The cooldown of a combo, and its countdown.
-    float fireRate = 0.4f;
-    float fireDelay = 0;
-    /// How long an attack holds it, and the countdown of that.
-    float animationRate = 0.4f;
-    float animationDelay = 0;
     /// The hits of this combo that have landed.
     int punchScore = 0;
 

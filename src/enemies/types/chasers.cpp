@@ -42,8 +42,7 @@ void Chaser::TriggerSpellID2() {
     if (!MayAttack(fireDelay, animationDelay)) return;
     BeginAttack(EnemyAnimaStates::Spell1, punch);
     CallAfter("LateDamage", damageTime);
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    StartCountdowns();
 }
 
 void Chaser::LateDamage() {

@@ -3,19 +3,13 @@
 #include <string>
 
 #include "enemies/enemy.h"
+#include "enemies/main_attack.h"
 
 namespace game {
 
 /// An enemy that runs the hero down and punches him.
-class Chaser : public Enemy {
+class Chaser : public Enemy, public MainAttack {
 public:
-    float fireDamage = 0;
-    /// The cooldown of a punch, and its countdown.
-    float fireRate = 0.4f;
-    float fireDelay = 0;
-    /// How long a punch holds the enemy, and the countdown of that.
-    float animationRate = 0.4f;
-    float animationDelay = 0;
     /// The wind-up.
     float damageTime;
 

@@ -60,8 +60,7 @@ void EnemyGorv::BeginBlow() {
     BeginAttack(EnemyAnimaStates::Spell1, "Spell1");
     PlayShot("Attack", true);
     CallAfter("LateDamage", damageTime);
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    StartCountdowns();
 }
 
 void EnemyGorv::LateDamage() {

@@ -8,15 +8,9 @@ class RocketBullet;
 
 /// A duellist who blinks behind the hero and hits twice as hard from there; or, with `useBird`, a falconer who stands
 /// his ground and sends homing birds.
-class EnemyGorv : public Shooter {
+class EnemyGorv : public Shooter, public MainAttack {
 public:
-    // The blow.
-    float fireDamage = 0;
-    float fireRate = 0.4f;
-    float fireDelay = 0;
-    float animationRate = 0.4f;
-    float animationDelay = 0;
-    /// The wind-up.
+    /// The wind-up of a blow, which is his main attack.
     float damageTime = 0.6f;
 
     // The blink.

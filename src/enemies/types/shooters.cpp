@@ -66,8 +66,7 @@ void EnemyUmbo::TriggerSpellID1() {
     if (animationDelay <= 0 && fireDelay > 0) return SetState(EnemyAnimaStates::Spell3);
     PlayShot("BulletShot", false);
     BeginAttack(EnemyAnimaStates::Spell2, "Spell2");
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    StartCountdowns();
     CallAfter("LateAttack", kGunWindUp);
 }
 
@@ -124,8 +123,7 @@ void EnemyRanger::TriggerSpellID1() {
     if (fireDelay > 0) return;
     BeginAttack(EnemyAnimaStates::Spell1);
     Log::Info("SpellTrigger ID 1");
-    fireDelay = fireRate;
-    animationDelay = animationRate;
+    StartCountdowns();
 }
 
 void EnemyRanger::Shoot() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/enemy.h"
+#include "enemies/main_attack.h"
 
 namespace game {
 
@@ -24,15 +25,10 @@ protected:
 };
 
 /// A standing gunner that takes aim at a distance, and uses its fist on a hero who lingers close by.
-class EnemyUmbo : public Shooter {
+class EnemyUmbo : public Shooter, public MainAttack {
 public:
-    // The shot.
+    // The shot, which is its main attack.
     engine::TemplateOf<TargetedBullet> bullet;
-    float fireDamage = 0;
-    float fireRate = 0.4f;
-    float fireDelay = 0;
-    float animationRate = 0.4f;
-    float animationDelay = 0;
     /// How far it sees.
     float fireDistance = 10;
     /// It shoots at a hero who is at most this far away.
@@ -67,14 +63,9 @@ private:
 };
 
 /// A standing shooter that attacks only a hero whom it can see. Its animation looses the shot.
-class EnemyRanger : public Shooter {
+class EnemyRanger : public Shooter, public MainAttack {
 public:
     engine::TemplateOf<TargetedBullet> bullet;
-    float fireDamage = 0;
-    float fireRate = 0.4f;
-    float fireDelay = 0;
-    float animationRate = 0.4f;
-    float animationDelay = 0;
 
     /// Starts an attack.
     void TriggerSpellID1();
