@@ -29,7 +29,8 @@ TEST_F(ZorunSpellTest, TheRamPassesOverAHiddenEnemyAndHurtsAllAroundItsTarget) {
 }
 
 TEST_F(ZorunSpellTest, TheRamSeesShortEnemiesAndLandsInPlaceWhenItsTargetIsGone) {
-    const Ref<GameObject> quillback = FindTemplate("enemy_ranger").CreateAt({7, 0.77f});
+    const Ref<GameObject> quillback =
+        Spawn("extends: enemy_ranger\nCapsuleCollider: {size: 1, offset: [0, -0.25]}", {7, 0.77f});
     Wait(0.1f);
     Run("key down L\n wait 0.2");
     EXPECT_TRUE(FindFirst<ZorunFlight>()->target == quillback->Get<Enemy>());
