@@ -2,26 +2,57 @@
 
 #include <utility>
 
-namespace game {
+#include "interface/backdrop/screen_shade.h"
+#include "interface/dialogue/scene_zone.h"
+#include "platform/device.h"
 
-DESCRIBE(UISkip, STATE(isInited, showShadows), STATICS(skip), METHODS(Break, SkipAfterTime));
+namespace game {
+using namespace engine;
+
+namespace {
+
+constexpr float kSkipDelay = 0.5f;
+constexpr float kFadeSpeed = 1;
+
+}  // namespace
+
+void UISkip::OnCreate() {
+    skip = this;
+    skipPanel->SetActive(false);
+}
 
 void UISkip::SkipWith(ReturnSkip returnSkip, bool showShadows) {
-    if (!skip || skip->isInited) return;
+    if (!skip || skip->isInited()) return;
     skip->returnSkip = std::move(returnSkip);
-    skip->isInited = true;
     skip->showShadows = showShadows;
+    skip->skipPanel->SetActive(true);
 }
 
 void UISkip::Break() {
     if (!skip) return;
-    skip->isInited = false;
+    skip->skipPanel->SetActive(false);
     skip->returnSkip = nullptr;
 }
 
-void UISkip::SkipAfterTime() {
-    isInited = false;
-    if (const ReturnSkip callback = std::exchange(returnSkip, nullptr)) callback();
+void UISkip::Skip() {
+    if (platform::Device::IsPhone()) SkipSpace();
 }
+
+void UISkip::SkipSpace() {
+    if (!isInited()) return;
+    skipPanel->SetActive(false);
+    CallAfter("SkipAfterTime", kSkipDelay);
+    isScreenBlack = showShadows;
+    if (isScreenBlack) UITotalShadow::OnShowShadow(kFadeSpeed);
+}
+
+void UISkip::SkipAfterTime() {
+    if (const ReturnSkip callback = std::exchange(returnSkip, nullptr)) callback();
+    if (std::exchange(isScreenBlack, false)) UITotalShadow::OnHideShadow(kFadeSpeed);
+    if (const Ref<Skipdestroyer> zone = FindFirst<Skipdestroyer>()) zone->ExitFunction();
+}
+
+DESCRIBE(UISkip, FIELDS(skipPanel), STATE(isInited, showShadows), STATICS(skip),
+         METHODS(Break, Skip, SkipSpace, SkipAfterTime));
 
 }  // namespace game

@@ -13,21 +13,30 @@ public:
 
     static inline engine::Ref<UISkip> skip;
 
-    /// The prompt is shown.
-    bool isInited = false;
+    engine::Ref<engine::GameObject> skipPanel;
+
     /// A skip dips the screen to black.
     bool showShadows = false;
 
     /// Offers a skip that runs `returnSkip`. Ignored while another is on offer.
     static void SkipWith(ReturnSkip returnSkip, bool showShadows);
-    /// Withdraws the offer.
+    /// Withdraws the offer, even one that has just been taken.
     static void Break();
+
+    /// The prompt is shown.
+    bool isInited() const { return skipPanel->IsActiveSelf(); }
+    /// For the prompt's button, which only a phone heeds.
+    void Skip();
+    /// For the keys and the pad.
+    void SkipSpace();
     void SkipAfterTime();
 
 private:
-    void OnCreate() override { skip = this; }
+    void OnCreate() override;
 
     ReturnSkip returnSkip;
+    /// Kept apart from `showShadows`, which a new offer may change while the screen is still black.
+    bool isScreenBlack = false;
 };
 
 }  // namespace game
