@@ -1,5 +1,4 @@
 #include "engine/render/camera.h"
-#include "interface/dialogue/skip_prompt.h"
 #include "staging_test.h"
 #include "world/cameras/camera_flights.h"
 
@@ -74,12 +73,11 @@ TEST_F(Cameras, AFlightGoesOutWaitsAndComesBackWithTheHeroLocked) {
 
 TEST_F(Cameras, AFlightCanBeSkippedOrOvertakenAndLeavesTheHeroFree) {
     OpenYard();
-    if (!UISkip::skip) Spawn("UISkip: {}");
     HandlyCamera::CreateHandly({0, 0}, {50, 0}, 5, 1);
     Wait(0.5f);
     const auto second = HandlyCamera::CreateHandly({0, 0}, {-50, 0}, 5, 1);
     Run("wait 0.5\n expect LookBack.count == 1\n expect Character.lockPlayer == true\n expect UISkip.isInited == true");
-    Run("call UISkip.SkipAfterTime\n wait 0.1");
+    Run("key tap Space\n wait 0.7");
     EXPECT_FALSE(second);
     EXPECT_FALSE(Hero().lockPlayer);
     EXPECT_EQ(Camera::Current(), Hero().characterCamera);

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "interface/dialogue/skip_prompt.h"
 #include "online/achievements/achievement_manager.h"
 #include "staging_test.h"
 
@@ -48,12 +47,11 @@ TEST_F(Toggles, EveryHookSwitchesItsOwnObjects) {
 
 TEST_F(Toggles, ASkippedSceneClosesItself) {
     OpenYard();
-    if (!UISkip::skip) Spawn("UISkip: {}");
     const auto scene =
         Spawn("{extends: switch_zone, TurnOn: {on: Show, useSkip: true}, children: {Show: {active: false}}}", {5, 0});
     MoveHero({5, 0});
     EXPECT_TRUE(scene->FindChild("Show")->IsActive());
-    Run("call UISkip.SkipAfterTime");
+    Run("key tap Space\n wait 0.6");
     EXPECT_FALSE(scene->IsActive());
 }
 

@@ -146,11 +146,7 @@ void PortretDialogsCreator::OnFrame() {
 }
 
 void PortretDialogsCreator::OnTriggerEnter(Collider& other) {
-    if (HeroOf(other) && heroCollidersInside++ == 0) StartDialog();
-}
-
-void PortretDialogsCreator::OnTriggerExit(Collider& other) {
-    if (HeroOf(other) && heroCollidersInside > 0) --heroCollidersInside;
+    if (IsHeroBody(other)) StartDialog();
 }
 
 void PortretDialogsCreator::StartDialog() {

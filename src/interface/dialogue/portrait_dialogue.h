@@ -82,10 +82,6 @@ public:
 private:
     void OnFrame() override;
     void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
-
-    /// The hero has several, and only the first to come in counts as a visit.
-    int heroCollidersInside = 0;
 };
 
 /// Marks the place of a quiz. It does nothing itself.

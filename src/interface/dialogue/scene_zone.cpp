@@ -7,14 +7,6 @@
 namespace game {
 using namespace engine;
 
-namespace {
-
-bool IsHeroBody(const Collider& collider) {
-    return collider.Is<CapsuleCollider>() && HeroOf(collider);
-}
-
-}  // namespace
-
 void Skipdestroyer::OnTriggerEnter(Collider& other) {
     if (IsHeroBody(other) && on) on->SetActive(true);
 }
