@@ -154,7 +154,7 @@ private:
     template <auto function, class... Args>
     static decltype(auto) Call([[maybe_unused]] void* owner, Args&&... args) {
         if constexpr (kIsMember<function>) {
-            return (Self(owner).*function)(std::forward<Args>(args)...);
+            return std::invoke(function, Self(owner), std::forward<Args>(args)...);
         } else {
             return function(std::forward<Args>(args)...);
         }
