@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hero/char_handler.h"
+#include "support/game_test.h"
+
+/// The real game in its shipped levels, played along the routes in tests/routes.
+class CampaignTest : public GameTest {
+public:
+    using Hero = game::CharChoice::Char;
+    using Difficulty = game::CharChoice::Difficult;
+
+    /// Every scene in content/scenes/levels, in order of name.
+    static std::vector<std::string> Levels();
+
+protected:
+    void OpenLevel(const std::string& level, Hero hero, Difficulty difficulty);
+    /// Plays a level that has just begun, up to its results screen.
+    void PlayRoute(const std::string& level);
+};
