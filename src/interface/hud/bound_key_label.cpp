@@ -11,6 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr std::array kPadCaptions{"A", "B", "X", "Y", "LB", "RB", "Back", "Start", "LS", "RS", "LT", "RT"};
+/// On a gamepad, running has no button.
+constexpr char kStickCaption[] = "LS";
 
 }  // namespace
 
@@ -32,6 +34,10 @@ void BoundKeyLabel::OnFrame() {
 
 void BoundKeyLabel::Refresh() {
     hadGamepad = UIInputManager::isGamepadExists();
+    if (hadGamepad && (control == KeyCodeID::RunLeft || control == KeyCodeID::RunRight)) {
+        caption->text = kStickCaption;
+        return;
+    }
     const KeyCode padKey = hadGamepad ? KeyBindings::Get(control, BindingSet::Gamepad) : KeyCode::None;
     caption->text = KeyCaption(padKey != KeyCode::None ? padKey : KeyBindings::Get(control, BindingSet::Keyboard));
 }
