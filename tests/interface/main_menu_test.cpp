@@ -34,40 +34,13 @@ const Route kRoutes[] = {
     {{"Tools/Credits"}, "CreditsPanel", "Menu/Return"},
 };
 
-enum class Hand { Mouse, Touch, Keyboard, Gamepad };
-
 class MenuRouteTest : public MenuTest, public testing::WithParamInterface<Hand> {
 protected:
-    void Press(const std::string& button) {
-        switch (GetParam()) {
-            case Hand::Mouse: Run("click " + button); break;
-            case Hand::Touch: Run("touch tap " + button); break;
-            case Hand::Keyboard:
-            case Hand::Gamepad:
-                ASSERT_TRUE(SteerTo(button)) << "the focus cannot reach " << button;
-                Run(GetParam() == Hand::Gamepad ? "pad tap 0" : "key tap Return");
-        }
-        Run("wait 0.4");
-    }
+    void Press(const std::string& button) { PressWith(GetParam(), button); }
 
     void GoBack(const std::string& button) {
         if (GetParam() == Hand::Mouse || GetParam() == Hand::Touch) return Press(button);
         Run(GetParam() == Hand::Gamepad ? "pad tap 1" : "key tap Escape");
-    }
-
-private:
-    /// Wanders, so that it needs to know nothing of the layout.
-    bool SteerTo(const std::string& button) {
-        constexpr const char* kKeys[] = {"UpArrow", "DownArrow", "LeftArrow", "RightArrow"};
-        constexpr const char* kPushes[] = {"0 1", "0 -1", "-1 0", "1 0"};
-        for (int tries = 0; tries < 500; ++tries) {
-            const Ref<Control> focus = Widgets::Focused();
-            if (focus && focus->Owner().Path().ends_with(button)) return true;
-            const int way = Random::Range(0, 4);
-            Run(GetParam() == Hand::Gamepad ? fmt::format("pad stick {}\n pad stick 0 0", kPushes[way])
-                                            : fmt::format("key tap {}", kKeys[way]));
-        }
-        return false;
     }
 };
 

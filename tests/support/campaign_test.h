@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "hero/char_handler.h"
-#include "support/game_test.h"
+#include "support/menu_test.h"
 
 /// The real game in its shipped levels, played along the routes in tests/routes.
-class CampaignTest : public GameTest {
+class CampaignTest : public MenuTest {
 public:
     using Hero = game::CharChoice::Char;
     using Difficulty = game::CharChoice::Difficult;

@@ -4,6 +4,9 @@
 
 #include "support/game_test.h"
 
+/// What a player works the interface with.
+enum class Hand { Mouse, Touch, Keyboard, Gamepad };
+
 /// The real game at its main menu.
 class MenuTest : public GameTest {
 protected:
@@ -14,6 +17,12 @@ protected:
         for (const std::string& object : objects) Run("click " + object + "\n wait 0.4");
     }
 
+    /// Keys and the gamepad move the focus to the button first.
+    void PressWith(Hand hand, const std::string& button);
+
     std::string TextOf(const std::string& object) { return Get(object + ":Text.text"); }
     bool Shows(const std::string& object) { return Get(object + ":active") == "true"; }
+
+private:
+    bool SteerTo(Hand hand, const std::string& button);
 };

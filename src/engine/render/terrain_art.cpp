@@ -39,7 +39,7 @@ Affine Facing(int facing, Vec2 corner) {
 
 }  // namespace
 
-DESCRIBE(TerrainArt, BASE(Drawable), FIELDS(region, cells, shade, shadeDepth));
+DESCRIBE(TerrainArt, BASE(Drawable), FIELDS(region, cells, shade, shadeDepth, hasSurface));
 
 GroundPictures GroundPictures::FromContent(const Node& region) {
     const auto load = [&](std::string_view piece) {
@@ -110,6 +110,7 @@ void TerrainArt::Draw(Painter& painter) {
     DrawWalls(painter, range, 1);
     DrawLevelEdges(painter, range, region.bottom, -1);
     DrawCorners(painter, range, region.cornerBottom, -1);
+    if (!hasSurface) return;
     DrawLevelEdges(painter, range, region.top, 1);
     DrawCorners(painter, range, region.corner, 1);
 }

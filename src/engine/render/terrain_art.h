@@ -25,6 +25,8 @@ public:
     /// Multiplies the fill from `shadeDepth` units under the nearest surface.
     Color shade = {0.45f, 0.42f, 0.55f};
     float shadeDepth = 3.5f;
+    /// Off for scenery, whose upper edge would be taken for a floor.
+    bool hasSurface = true;
 
     void SetCells(const Cells& mapCells) override;
 
