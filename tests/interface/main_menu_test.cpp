@@ -90,6 +90,19 @@ TEST_F(MenuTest, TheChosenHeroStartsTheChosenLevelUnderItsTitle) {
            expect pref:LevelVisible_4 == 1)");
 }
 
+TEST_F(MenuTest, ANewPlayerReachesTheFirstLevelThroughTheOpening) {
+    OpenMenu();
+    Click({"Story", "PickSivi", "Level1/Open", "Difficulties/Easy", "ModalYes"});
+    Run(R"(until scene == cutscene_opening 10
+           wait 1
+           key down Space
+           until UICinematic.canControl == false 1.2
+           key up Space
+           until scene == level_01 10
+           until Character.count == 1 2
+           expect Character.characterInfo == SIVI)");
+}
+
 TEST_F(MenuTest, TheMapShowsWhatHasBeenReachedAndOpensThere) {
     OpenMenu();
     Run(R"(set pref:LevelVisible_15 1

@@ -9,6 +9,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/ui/box.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layouts.h"
 
 namespace engine {
@@ -122,8 +123,9 @@ void Canvas::Draw(Painter& painter) {
     Rect clip = screen;
     for (const Placed& placed : Arrange()) {
         if (!IsDrawable(placed.toScreen) || !HasArea(placed.clip)) continue;
-        // Text in a box without a size reaches an unknown way, so only masks cull it.
-        const bool isBounded = HasArea(placed.area) || placed.clip != screen;
+        // Text in a box without a size reaches an unknown way, so only masks cull it. A sprite there may
+        // well reach into a mask from outside.
+        const bool isBounded = HasArea(placed.area) || (placed.clip != screen && !placed.object->Get<SpriteView>());
         if (isBounded && !placed.ScreenArea().Overlaps(placed.clip)) continue;
 
         if (placed.clip != clip) {
