@@ -9,7 +9,8 @@ protected:
         Run("wait 0");
         engine::Library::Current().Add(
             "scenes", "test_book",
-            "{index: 99, extends: cutscene, objects: {Book: {UICinematic: {nextLevel: 31, sliders: [" + slides + "]}}}}");
+            "{index: 99, extends: cutscene, objects: {Book: {UICinematic: {nextLevel: 31, sliders: [" + slides +
+                "]}}}}");
         Run("scene test_book");
     }
 };
