@@ -19,6 +19,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/ui/widgets.h"
+#include "platform/services/house_adverts.h"
+#include "platform/services/local_game_services.h"
+#include "platform/services/local_store_review.h"
 
 namespace app {
 
@@ -95,6 +98,11 @@ void App::AddSystems(const Options& options) {
     world.Add<Animators>();
     world.Add<Renderer>();
     world.Add<Audio>(options.windowed ? Audio::Output::Speakers : Audio::Output::None);
+    world.Add<platform::Answers>();
+    world.Add<platform::LocalGameServices>(options.dataFolder / "services.db",
+                                           platform::Settings::GetString("gameServices.playerName"));
+    world.Add<platform::HouseAdverts>();
+    world.Add<platform::LocalStoreReview>(options.dataFolder / "review.txt");
 }
 
 void App::QuitOnSignals() {
