@@ -99,8 +99,7 @@ void App::AddSystems(const Options& options) {
     world.Add<Renderer>();
     world.Add<Audio>(options.windowed ? Audio::Output::Speakers : Audio::Output::None);
     world.Add<platform::Answers>();
-    world.Add<platform::LocalGameServices>(options.dataFolder / "services.db",
-                                           platform::Settings::GetString("gameServices.playerName"));
+    world.Add<platform::LocalGameServices>(options.dataFolder / "services.db");
     world.Add<platform::HouseAdverts>();
     world.Add<platform::LocalStoreReview>(options.dataFolder / "review.txt");
 }

@@ -4,12 +4,14 @@
 
 #include "engine/core.h"
 #include "engine/input/input.h"
+#include "online/achievements/achievements_base.h"
 #include "online/online_service.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
 namespace game {
 using namespace engine;
+using platform::GameServices;
 using platform::Preferences;
 using platform::Settings;
 
@@ -22,6 +24,16 @@ constexpr int kHeroUnlocked = 100;
 std::string InCapitals(std::string text) {
     for (char& letter : text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     return text;
+}
+
+void LockAchievements(AchievementsBase& list) {
+    list.Refresh();
+    for (const Achievement& achievement : list.achievementBase) {
+        if (!achievement.IsRightPlatform()) continue;
+        GameServices::Active().ReportProgress(achievement.gp_link, 0, [](bool success) {
+            if (success) Log::Info(">>> Something gones OK!");
+        });
+    }
 }
 
 }  // namespace
@@ -54,7 +66,9 @@ bool PlayerPrefsPlus::Consume(const std::string& combination) {
 void PlayerPrefsPlus::CleanAll() {
     Preferences::DeleteAll();
     Preferences::Save();
+    if (AchievementsBase::aBase) LockAchievements(*AchievementsBase::aBase);
     GooglePlayManager::SaveGame();
+    GameServices::Active().ShowAchievementsView();
 }
 
 void PlayerPrefsPlus::OpenAll() {

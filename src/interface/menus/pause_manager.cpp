@@ -9,7 +9,9 @@
 #include "interface/dialogue/speech_bubbles.h"
 #include "interface/hud/inventory.h"
 #include "interface/results/level_end.h"
+#include "online/connection_gate.h"
 #include "platform/device.h"
+#include "platform/services/adverts.h"
 #include "survival/survival.h"
 
 namespace game {
@@ -37,7 +39,7 @@ bool UIPauseManager::IsActive() {
 bool UIPauseManager::IsScreenTaken() {
     const Ref<Character> hero = Character::activeCharacter;
     return UIPortretDialogs::isEnabled || UIDialogs::isEnabled() || UILevelEnd::isActive() ||
-           (hero && hero->tempCamera);
+           (hero && hero->tempCamera) || UIAuthManager::isVisible() || platform::Adverts::Active().IsShowingVideo();
 }
 
 void UIPauseManager::Lock() {

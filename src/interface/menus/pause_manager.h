@@ -29,7 +29,8 @@ public:
     static bool isPaused();
     /// The same, but also true in a scene without a manager.
     static bool IsActive();
-    /// A dialogue, a camera flight or the results have the screen, so that neither this window nor the bag may open.
+    /// A dialogue, a camera flight, the results or an online service has the screen, so that neither this window nor
+    /// the bag may open.
     static bool IsScreenTaken();
     static void Lock();
     static void UnLock();

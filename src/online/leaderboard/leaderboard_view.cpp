@@ -3,6 +3,7 @@
 #include "engine/ui.h"
 #include "foundation/settings/settings_data.h"
 #include "foundation/text/language_handler.h"
+#include "interface/menus/menu_layout.h"
 #include "interface/menus/menu_panels.h"
 #include "online/callbacks.h"
 #include "platform/settings.h"
@@ -12,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLeaderboardPanel = 8;
 constexpr Vec2 kOffScreen{0, -9000};
 
 }  // namespace
@@ -132,7 +132,7 @@ void UILeaderBoard::OnHide() {
 }
 
 void UILeaderBoard::OnCloseMenu() {
-    UITotalMenuManager::OpenMenu(kLeaderboardPanel);
+    UITotalMenuManager::OpenMenu(kLeaderboardChoicePanel);
 }
 
 DESCRIBE(UILeaderBoardLine, FIELDS(positionNumber, positionPlayer, positionTime), METHODS(Fill, Hide));

@@ -3,6 +3,7 @@
 #include "engine/core.h"
 #include "engine/ui/text.h"
 #include "platform/services/service_card.h"
+#include "platform/settings.h"
 
 namespace platform {
 
@@ -24,9 +25,6 @@ SavedGame SavedGameOf(const sql::Statement& row) {
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::filesystem::path file, std::string playerName)
-    : file(std::move(file)), playerName(std::move(playerName)) {}
-
 void LocalGameServices::Authenticate(Answer answer) {
     Answers::Post([this, answer] {
         isSignedIn = isSignedIn || SignIn();
@@ -35,6 +33,7 @@ void LocalGameServices::Authenticate(Answer answer) {
 }
 
 bool LocalGameServices::SignIn() {
+    playerName = Settings::GetString("gameServices.playerName");
     try {
         try {
             OpenRecords();

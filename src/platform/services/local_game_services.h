@@ -8,11 +8,11 @@
 
 namespace platform {
 
-/// Game services in one SQLite file, for the people who play on this machine. A player is known by name alone.
+/// Game services in one SQLite file, for the people who play on this machine. The settings name the player.
 class LocalGameServices : public GameServices {
 public:
     /// The file is not touched before the first sign-in.
-    LocalGameServices(std::filesystem::path file, std::string playerName);
+    explicit LocalGameServices(std::filesystem::path file) : file(std::move(file)) {}
 
     void Activate(const Configuration& configuration) override { debugLog = configuration.debugLog; }
     bool IsReachable() const override { return true; }

@@ -36,8 +36,7 @@ void NextLevel::TriggerNextLevel() {
 void NextLevel::StartNextLevel() {
     if (!level) level = FindFirst<NextLevel>();
     if (!level) return;
-    // A prompt that is not there would never call back.
-    if (!level->showRateMessage || !UIPleaseRate::pleaseRate) return level->Leave();
+    if (!level->showRateMessage) return level->Leave();
 
     const auto leave = [exit = level] {
         if (exit) exit->Leave();
