@@ -67,7 +67,8 @@ void GooglePlayManager::SaveToCloud() {
 void GooglePlayManager::OpenCloudSave(bool saving) {
     const auto onOpened = [this, saving](SaveStatus status, const SavedGame& game) {
         if (status != SaveStatus::Success) return Log::Warning("Cannot open the saved game: {}", NameOf(status));
-        if (!saving) return GameServices::Active().ReadSavedGame(game, WhileAlive(this, &GooglePlayManager::OnCloudRead));
+        if (!saving)
+            return GameServices::Active().ReadSavedGame(game, WhileAlive(this, &GooglePlayManager::OnCloudRead));
         Log::Info(">>>> GAME SAVED END!");
         GameServices::Active().CommitSavedGame(game, saveString, OnWritten);
     };

@@ -19,7 +19,8 @@ std::string Counters(const Achievement& achievement) {
     std::string counters;
     for (const auto& [condition, target] : achievement.conditions) {
         if (target < 2) continue;
-        counters += fmt::format("<size='24'>[{}/{}]   </size>", std::clamp(achievement.Count(condition), 0, target), target);
+        counters +=
+            fmt::format("<size='24'>[{}/{}]   </size>", std::clamp(achievement.Count(condition), 0, target), target);
     }
     return counters;
 }
@@ -63,7 +64,8 @@ void UIMenuAchievements::OnEnable() {
         const Ref<UIAchievementPanel> panel = achievementPanels[index];
         if (!panel) continue;
         const Achievement* achievement = AchievementsBase::GetAchievement(index);
-        achievement && achievement->IsRightPlatform() ? Fill(*panel, *achievement, inRussian) : panel->Owner().Destroy();
+        achievement && achievement->IsRightPlatform() ? Fill(*panel, *achievement, inRussian)
+                                                      : panel->Owner().Destroy();
     }
 }
 

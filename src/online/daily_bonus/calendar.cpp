@@ -110,8 +110,8 @@ DESCRIBE(UIDailyBonusPlacement,
                 currentDayBack),
          STATE(dayID, desc), METHODS(OnClick));
 DESCRIBE(UIDailyBonus,
-         FIELDS(isTest, dailyBonus, placements, mainPanel, earnedBack, earnedBackCount, bonusIcon, itemCounter, itemDesc,
-                modalPanel, Title, Desc, Header, Content, Yestext, Notext, ContentGet, ContentDone),
+         FIELDS(isTest, dailyBonus, placements, mainPanel, earnedBack, earnedBackCount, bonusIcon, itemCounter,
+                itemDesc, modalPanel, Title, Desc, Header, Content, Yestext, Notext, ContentGet, ContentDone),
          STATE(currPlacementForModal), STATICS(manager), METHODS(Show, ShowWindow, OnCheckBonus, OnClose, ADResult));
 
 }  // namespace game

@@ -134,7 +134,8 @@ void LocalGameServices::ShowRecords(const char* query) {
 void LocalGameServices::OpenSavedGame(const std::string& name, SaveAnswer<SavedGame> answer) {
     SavedGame game{.name = name};
     const SaveStatus status = Serve("open a saved game", [&] {
-        sql::Statement row = Prepare("SELECT name, description, seconds FROM saved_games WHERE player = ? AND name = ?");
+        sql::Statement row =
+            Prepare("SELECT name, description, seconds FROM saved_games WHERE player = ? AND name = ?");
         row.Bind(playerId, name);
         if (row.NextRow()) game = SavedGameOf(row);
     });

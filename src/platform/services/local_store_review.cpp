@@ -21,7 +21,8 @@ void LocalStoreReview::LaunchReviewFlow(const ReviewInfo& info, std::function<vo
     if (card || !ServiceCard::Exists(info.token)) return Answers::Post(answer, ReviewError::ErrorLaunchingFlow);
     card = ServiceCard::Open(info.token);
     card->onFinished = [this, answer](int stars) {
-        const bool isKept = stars == ServiceCard::kDismissed || Files::Write(file, fmt::format("{} of 5 stars\n", stars));
+        const bool isKept =
+            stars == ServiceCard::kDismissed || Files::Write(file, fmt::format("{} of 5 stars\n", stars));
         answer(isKept ? ReviewError::NoError : ReviewError::ErrorLaunchingFlow);
     };
 }
