@@ -1,6 +1,7 @@
 #include "hero/char_handler.h"
 
 #include "engine/content/scenes.h"
+#include "foundation/loading/scene_loader.h"
 #include "foundation/snapshot/level_packer.h"
 #include "foundation/snapshot/level_snapshot.h"
 #include "hero/character.h"
@@ -25,7 +26,6 @@ DESCRIBE(CharHandler, ORDER(1000),
 
 namespace {
 
-constexpr int kSurvivalScene = 22;
 constexpr float kPointAgainDelay = 1;
 
 void SetAllActive(const CharHandler::Objects& objects, bool active) {

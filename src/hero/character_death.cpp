@@ -102,6 +102,8 @@ void Character::Revive(Vec2 place, float immortality) {
     SetPosition(place);
     // A body that fell while the death panel counted down must not bring that speed back with it.
     physics->SetVelocity({});
+    // A stun does not run down while he is dead, and would lay him out again as he came back.
+    stunTime = 0;
     isDead = false;
     UIDeathMessege::Dismiss();
     SetHealth(kBaseMaximum);

@@ -1,5 +1,6 @@
 #include "enemies/enemy.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
 #include "engine/render/sprite.h"
 #include "hero/death_trecker.h"
 #include "support/drawn_level_test.h"
@@ -76,6 +77,23 @@ TEST_F(HeroStatus, AStunKnocksHimDownAndIsNeverLengthened) {
     EXPECT_TRUE(Hero().IsAnimation("Walk"));
 }
 
+TEST_F(HeroStatus, APushedStunThrowsHimEvenWhileHeIsLocked) {
+    OpenFlatLevel();
+    Hero().LockPlayer(true);
+    Hero().SetStunWithPush(1, kUp, 500);
+    Run("wait 0.2");
+    EXPECT_GT(Hero().stunTime, 0);
+    EXPECT_GT(Hero().Position().y, 0.5f);
+}
+
+TEST_F(HeroStatus, AHiddenHeroObeysNothingButCanStillDie) {
+    OpenFlatLevel();
+    const float start = Hero().Position().x;
+    Run("call Character.ToggleHide\n key down D\n wait 0.3");
+    EXPECT_FLOAT_EQ(Hero().Position().x, start);
+    Run("set Character.health 0\n until Character.isDead == true 0.1");
+}
+
 TEST_F(HeroStatus, AHeroKilledInTheAirStaysDownAsHeLands) {
     OpenFlatLevel();
     Run("key tap Space\n wait 0.2\n call Character.SetHealth 0");
@@ -89,7 +107,8 @@ TEST_F(HeroStatus, RestartReturnsToTheCheckpointAndFadesIn) {
     OpenFlatLevel();
     Run("wait 1.1\n call Character.CatchCheckPoint [5, 0]\n set Character.maxHealth 130");
     Hero().SetPosition({60, 0});
-    Run("call Character.CutEnergy 40\n call Character.SetHealth 0\n wait 1\n call Character.Restart\n wait 0.05");
+    Run("call Character.CutEnergy 40\n call Character.SetStun 5\n call Character.SetHealth 0");
+    Run("wait 1\n call Character.Restart\n wait 0.05");
     EXPECT_LT(Distance(Hero().Position(), {5, 0}), 0.1f);
     EXPECT_EQ(std::tuple(Hero().isDead, Hero().health, Hero().energy), std::tuple(false, 100, 100));
     EXPECT_NEAR(Hero().immortalTime, 3, 0.1f);
@@ -107,11 +126,38 @@ TEST_F(HeroStatus, SpecialRestartReturnsToTheLastSafePlace) {
     EXPECT_NEAR(Hero().immortalTime, 3.5f, 0.1f);
 }
 
+TEST_F(HeroStatus, NoReviveIsOfferedAfterAnOverwhelmingHitOrInAGloamPool) {
+    OpenFlatLevel();
+    Run("spawn gloam_pool 20 0");
+    const std::tuple<float, int, bool> deaths[] = {{10, 100, true}, {10, 101, false}, {20, 100, false}};
+    for (const auto& [x, hit, isOffered] : deaths) {
+        Hero().SetPosition({x, 0});
+        Hero().CutHealth(hit, false);
+        Run(fmt::format("wait 1.5\n expect UIDeathMessege.specialRestart == {}", isOffered));
+        Run("call Character.Restart\n wait 1");
+    }
+}
+
 TEST_F(HeroStatus, ANoReviveZoneIncludesItsEdge) {
     OpenFlatLevel("objects: {Zone: {at: [10, 0], KillNonRevive: {maxOffsetX: 2, maxOffsetY: 1}}}");
     EXPECT_TRUE(KillNonRevive::CheckZones());
     Hero().SetPosition({12, 1});
     EXPECT_FALSE(KillNonRevive::CheckZones());
+}
+
+TEST_F(HeroStatus, EachPotionIsHeardAsTheBagCloses) {
+    OpenFlatLevel();
+    Run("call Character.SetHealth 10\n call Character.SetEnergy 10");
+    const std::pair<const char*, const char*> potions[] = {
+        {"Health", "potion"}, {"Energy", "energy"}, {"Immortality", "upgrade"}};
+    for (const auto& [item, sound] : potions) {
+        Run(fmt::format("set pref:Item_{0} 1\n key tap Tab\n wait 0.5\n click {0}Card\n wait 0.1", item));
+        SystemOf<Audio>().TakeStarted();
+        Run("key tap Tab\n wait 0.1");
+        EXPECT_THAT(SystemOf<Audio>().TakeStarted(), testing::Contains(sound));
+        Run(fmt::format("expect SO_{}:AudioSource.volume > 0.5", item));
+    }
+    EXPECT_FALSE(Logged("Cant find SoundData"));
 }
 
 TEST_F(HeroStatus, SoundAlternativesNeverRepeatAndFewOfThemStillEnd) {

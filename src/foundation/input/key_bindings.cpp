@@ -17,15 +17,25 @@ struct DefaultKeys {
     KeyCode gamepad;
 };
 
+constexpr KeyCode kPadA = PadButton(0);
+constexpr KeyCode kPadB = PadButton(1);
+constexpr KeyCode kPadX = PadButton(2);
+constexpr KeyCode kPadY = PadButton(3);
+constexpr KeyCode kRightBumper = PadButton(5);
+constexpr KeyCode kPadBack = PadButton(6);
+constexpr KeyCode kPadStart = PadButton(7);
+
+/// On a gamepad it is the stick that runs.
 constexpr DefaultKeys kDefaults[] = {
-    {KeyCodeID::Jump, KeyCode::Space, PadButton(0)},  // A
-    {KeyCodeID::RunLeft, KeyCode::A, KeyCode::None},  // The stick runs.
-    {KeyCodeID::RunRight, KeyCode::D, KeyCode::None}, {KeyCodeID::Spell01, KeyCode::J, PadButton(2)},  // X
-    {KeyCodeID::Spell02, KeyCode::K, PadButton(3)},                                                    // Y
-    {KeyCodeID::Spell03, KeyCode::L, PadButton(1)},                                                    // B
-    {KeyCodeID::Spell04, KeyCode::I, PadButton(5)},    // The right bumper.
-    {KeyCodeID::Menu, KeyCode::Escape, PadButton(7)},  // Start
-    {KeyCodeID::Baggage, KeyCode::Tab, PadButton(6)},  // Back
+    {.control = KeyCodeID::Jump, .keyboard = KeyCode::Space, .gamepad = kPadA},
+    {.control = KeyCodeID::RunLeft, .keyboard = KeyCode::A, .gamepad = KeyCode::None},
+    {.control = KeyCodeID::RunRight, .keyboard = KeyCode::D, .gamepad = KeyCode::None},
+    {.control = KeyCodeID::Spell01, .keyboard = KeyCode::J, .gamepad = kPadX},
+    {.control = KeyCodeID::Spell02, .keyboard = KeyCode::K, .gamepad = kPadY},
+    {.control = KeyCodeID::Spell03, .keyboard = KeyCode::L, .gamepad = kPadB},
+    {.control = KeyCodeID::Spell04, .keyboard = KeyCode::I, .gamepad = kRightBumper},
+    {.control = KeyCodeID::Menu, .keyboard = KeyCode::Escape, .gamepad = kPadStart},
+    {.control = KeyCodeID::Baggage, .keyboard = KeyCode::Tab, .gamepad = kPadBack},
 };
 
 std::string PreferenceKey(KeyCodeID control, BindingSet set) {

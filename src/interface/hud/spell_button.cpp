@@ -22,6 +22,7 @@ void UICharButtonHandler::SetData(CharChoice::Char character) {
 
     image->picture = entry->icon;
     cooldownImage->picture = entry->icon;
+    if (holdHint) holdHint->SetActive(entry->needsHolding);
     if (const Ref<Outline> outline = Get<Outline>(); outline && !entry->useOutline) outline->RemoveComponent();
     if (timer && !entry->useTimer) timer->RemoveComponent();
 }
@@ -44,8 +45,9 @@ void UICooldownBlinks::OnFrame() {
 
 using ButtonData = UICharButtonHandler::ButtonData;
 
-DESCRIBE(ButtonData, FIELDS(character, icon, useTimer, useOutline));
-DESCRIBE(UICharButtonHandler, FIELDS(image, timer, animColor, buttonBlock, buttonData, cooldownImage, cooldownText),
+DESCRIBE(ButtonData, FIELDS(character, icon, useTimer, useOutline, needsHolding));
+DESCRIBE(UICharButtonHandler,
+         FIELDS(image, timer, animColor, buttonBlock, holdHint, buttonData, cooldownImage, cooldownText),
          METHODS(SetData));
 DESCRIBE(UICooldownBlinks, FIELDS(filler, cooldownImage, cooldownText), STATE(tickCounter, fillCounter));
 

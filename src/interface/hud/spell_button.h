@@ -23,6 +23,8 @@ public:
         engine::Picture icon;
         bool useTimer = true;
         bool useOutline = true;
+        /// The spell is called off when its control is let go.
+        bool needsHolding = false;
     };
 
     engine::Ref<engine::Image> image;
@@ -31,6 +33,8 @@ public:
     engine::Ref<UIAnimateColor> animColor;
     /// Shown while the spell cannot be cast.
     engine::Ref<engine::GameObject> buttonBlock;
+    /// Shown for a spell that needs holding, since a tap of one seems to do nothing. Optional.
+    engine::Ref<engine::GameObject> holdHint;
     std::vector<ButtonData> buttonData;
     /// Its object is active during the cooldown; write `cooldownText` before activating it.
     engine::Ref<engine::Image> cooldownImage;

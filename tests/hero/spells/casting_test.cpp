@@ -1,6 +1,8 @@
 // What holds for every spell: when it lands, what it costs and does, and that the hero is himself again afterwards.
 
+#include "hero/spells/char_spell.h"
 #include "hero/spells/spell_test.h"
+#include "interface/hud/spell_button.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,7 @@ TEST_P(CastingTest, AnEarlyReleaseOrAStunCostsNothingUnlessTheBlowGoesOn) {
 
     Press(cast.key);
     Wait(0.1f);
+    EXPECT_EQ(Hero().activeSpell->charButtonHandler->holdHint->IsActive(), cast.needsHolding) << "the button says so";
     Hero().SetStun(0.5f);
     Release(cast.key);
     Wait(2);

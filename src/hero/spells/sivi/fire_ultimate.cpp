@@ -20,6 +20,8 @@ namespace {
 /// Longer than any cast, whose end lets her go.
 constexpr float kWalkHold = 50;
 constexpr float kSoundDelay = 0.1f;
+/// The wall probe dips by one unit over the length that it is given, so this keeps it nearly level.
+constexpr float kProbeLength = 10;
 
 }  // namespace
 
@@ -39,17 +41,18 @@ void FireUltimate::TriggerOn() {
         return;
     }
     owner->SetFullFreezeTime(kWalkHold);
-    CallAfter("LateSound", kSoundDelay);
 }
 
 void FireUltimate::CastFlameUltimate() {
     Begin(animationFlame);
     Pose(SpellID8, "FireUlta");
+    CallAfter("LateSound", kSoundDelay);
     CallAfter("LateFlames", flameDelay);
 }
 
 void FireUltimate::CastPikeThrow() {
     WindUp(animationPike, SpellID7, "Spirow brosok");
+    CallAfter("LateSound", kSoundDelay);
 }
 
 void FireUltimate::LateSound() {
@@ -73,7 +76,7 @@ void FireUltimate::LateThrow() {
     if (CharacterAbility::IsMastered(AbilityType::Sivi_Pike)) pike.stunAddition = true;
 
     // Her hand may be beyond a thin wall already.
-    if (owner->CheckWall(owner->Facing())) pike.KillBullet();
+    if (owner->CheckWall(owner->Facing() * kProbeLength)) pike.KillBullet();
 }
 
 void FireUltimate::TriggerOff() {
