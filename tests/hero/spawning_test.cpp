@@ -22,6 +22,13 @@ TEST_F(HeroSpawning, EachChoiceBringsItsHeroWithOneCompanion) {
     }
 }
 
+TEST_F(HeroSpawning, ADeathCountsOnceAndForTheChosenHero) {
+    Run("wait 2\n call CharChoice.SetChar 1\n scene yard\n wait 2");
+    Run("call Character.SetHealth 0\n call Character.CutHealth 5 false\n wait 1");
+    Run("expect pref:DeathAll_DeathSivi == 1\n expect pref:SiviDeath_DeathSivi == 1");
+    Run("expect pref:DeathAll_DeathDovan == 0\n expect pref:DovanDeath_DeathDovan == 0");
+}
+
 TEST_F(HeroSpawning, OnlyTheObjectsOfTheChosenDifficultyStay) {
     chosenDifficulty = CharChoice::Difficult::HARD;
     OpenFlatLevel(kBothSets);
