@@ -42,6 +42,15 @@ TEST_F(ForestTest, KeysAndOpenedGatesOutlastADeath) {
     Run("run-to lever\n" + die + "run-to key\n" + die + "run-to 104");
 }
 
+TEST_F(ForestTest, APhoneAsksForARatingAfterTheTallTreesAndThenGoesOn) {
+    options.device.kind = platform::DeviceKind::Phone;
+    OpenLevel("level_04", Hero::ZORUN, Difficulty::EASY);
+    StandAt(217, 61);
+    Run("steer touch\n run-to exit");
+    LeaveResults();
+    Run("wait 3\n expect scene == level_04\n touch tap PlainPrompt/Answers/RateLater\n until scene == level_05 20");
+}
+
 TEST_F(ForestTest, TheOwlOpensItsHoardForThreeRightAnswers) {
     OpenLevel("level_05", Hero::ZORUN, Difficulty::EASY);
     StandAt(55, 24);

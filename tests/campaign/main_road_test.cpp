@@ -7,7 +7,12 @@ struct Player {
     Hand hand;
     std::string steering;
     platform::DeviceKind device;
+    std::string skipStory;
 };
+
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << player.steering;
+}
 
 /// A new player's first minutes, with nothing but one device to play them on.
 class MainRoadTest : public CampaignTest, public testing::WithParamInterface<Player> {
@@ -19,7 +24,7 @@ protected:
     }
 
     void AwaitLevel(const std::string& level) {
-        Run("until scene == " + level + " 180");
+        Run("until scene == " + level + " 20");
         Run("until LoadingSceneManager.loadingInProgress == false 10\n until Character.grounded == true 5");
     }
 
@@ -45,6 +50,7 @@ TEST_P(MainRoadTest, LeadsFromTheMenuIntoTheSecondLevelAndIsRemembered) {
     OpenMenu();
     Run("steer " + GetParam().steering);
     Press({"Story", "PickZorun", "Level1/Open", "Difficulties/Easy", "ModalYes"});
+    Run("until scene == cutscene_opening 20\n wait 3\n" + GetParam().skipStory);
     AwaitLevel("level_01");
 
     KillAndLoot();
@@ -66,10 +72,12 @@ TEST_P(MainRoadTest, LeadsFromTheMenuIntoTheSecondLevelAndIsRemembered) {
     AwaitLevel("level_02");
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, MainRoadTest,
-                         testing::Values(Player{Hand::Keyboard, "keyboard", platform::DeviceKind::Desktop},
-                                         Player{Hand::Gamepad, "pad", platform::DeviceKind::Desktop},
-                                         Player{Hand::Touch, "touch", platform::DeviceKind::Phone}),
-                         [](const auto& player) { return player.param.steering; });
+const Player kPlayers[] = {
+    {Hand::Keyboard, "keyboard", platform::DeviceKind::Desktop, "key down Space\n wait 1.5\n key up Space"},
+    {Hand::Gamepad, "pad", platform::DeviceKind::Desktop, "pad down 0\n wait 1.5\n pad up 0"},
+    {Hand::Touch, "touch", platform::DeviceKind::Phone, "touch down SkipControl\n wait 1.1\n touch up [640, 360]"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campaign, MainRoadTest, testing::ValuesIn(kPlayers), testing::PrintToStringParamName());
 
 }  // namespace
