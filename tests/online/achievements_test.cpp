@@ -100,5 +100,9 @@ TEST_F(AchievementsTest, AStartOfTheGameCountsOnceHoweverOftenTheMenuOpens) {
     Run("wait 4\n expect pref:Gamer_GamerCounter == 2");
 }
 
+TEST_F(AchievementsTest, TheEndingCountsTheStoryAsFinished) {
+    Run("scene cutscene_ending\n until pref:historywin_His_001 == 1 1");
+}
+
 }  // namespace
 }  // namespace game

@@ -32,7 +32,7 @@ protected:
     void DieAwayFromTheCheckpoint() {
         EnterYardOnPhone();
         Run("run-to 12\n wait 1");
-        Character::activeCharacter->CutHealth(100);
+        Character::activeCharacter->CutHealth(100, false);
         Run("until UIDeathMessege.isTriggered == true 3\n wait 0.7");
     }
 
@@ -108,11 +108,11 @@ TEST_F(AdvertsTest, WhatFailedToLoadHoldsNothingUpAndIsLoadedAgain) {
 TEST_F(AdvertsTest, TheBannerShowsWhileASceneLoadsAndAtNoOtherTime) {
     OpenMenuOnPhone();
     Run("call GooglePlayManager.ShowBanner\n wait 0.2");
-    EXPECT_FALSE(IsShown("Banner"));
+    EXPECT_FALSE(IsShown("BakeryBanner"));
     Run("call LoadingSceneManager.LoadScene 31\n wait 1");
-    EXPECT_TRUE(IsShown("Banner"));
+    EXPECT_TRUE(IsShown("BakeryBanner"));
     Run("until LoadingSceneManager.loadingInProgress == false 3\n wait 0.1");
-    EXPECT_FALSE(IsShown("Banner"));
+    EXPECT_FALSE(IsShown("BakeryBanner"));
 }
 
 }  // namespace

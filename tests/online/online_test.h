@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/world.h"
-#include "interface/level_test.h"
+#include "interface/interface_test.h"
 #include "platform/services/local_game_services.h"
 
 /// Game services that let the game down in the ways that the embedded ones never do.
@@ -33,7 +33,7 @@ public:
     }
 };
 
-class OnlineTest : public LevelTest {
+class OnlineTest : public InterfaceTest {
 protected:
     void OpenMenu() { Run("until scene == main_menu 5\n wait 1.5"); }
 
