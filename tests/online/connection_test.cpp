@@ -13,7 +13,8 @@ protected:
     }
 
     void PassGate(const std::string& name = "") {
-        UIAuthManager::OnConnectionCheck([=, this] { heard += name + "restored "; }, [=, this] { heard += name + "lost "; });
+        UIAuthManager::OnConnectionCheck([=, this] { heard += name + "restored "; },
+                                         [=, this] { heard += name + "lost "; });
     }
 
     void AwaitPanel(float seconds = 2) {
@@ -42,7 +43,8 @@ protected:
 
 TEST_F(ConnectionTest, ADesktopSignsInOnItsFirstLoadOnly) {
     OpenMenu();
-    Run("expect GooglePlayManager.isGoogleEnabled == false\n scene yard\n expect GooglePlayManager.isGoogleEnabled == true");
+    Run("expect GooglePlayManager.isGoogleEnabled == false\n scene yard\n expect GooglePlayManager.isGoogleEnabled == "
+        "true");
     EXPECT_FALSE(Logged("Play Games is ready"));
     Run("scene main_menu\n expect GooglePlayManager.count == 1");
     EXPECT_TRUE(Logged("Play Games is ready"));

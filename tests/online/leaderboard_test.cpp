@@ -18,7 +18,9 @@ protected:
         for (const int time : times) Services().ReportScore(board, time, nullptr);
     }
 
-    void OpenBoard(const std::string& button) { Run("click Leaderboards\n wait 0.5\n click " + button + "\n wait 0.5"); }
+    void OpenBoard(const std::string& button) {
+        Run("click Leaderboards\n wait 0.5\n click " + button + "\n wait 0.5");
+    }
 
     static UILeaderBoard& View() { return *UILeaderBoard::leaderBoardManager; }
 
@@ -99,7 +101,8 @@ TEST_F(LeaderboardTest, ARunsBoardShowsItsTimeAndClosesOnce) {
     SignIn();
     FindTemplate("leaderboard").Create();
     int closed = 0;
-    UILeaderBoard::FillContent(true, {.scores = {{"1", 307}}}, [&] { ++closed; }, "00:05:07");
+    UILeaderBoard::FillContent(
+        true, {.scores = {{"1", 307}}}, [&] { ++closed; }, "00:05:07");
     Run("wait 0.5\n click CloseBoard\n click CloseBoard");
     EXPECT_EQ(View().currentTime->text, "Current time: 00:05:07");
     EXPECT_EQ(closed, 1);
