@@ -38,6 +38,10 @@ void LockAchievements(AchievementsBase& list) {
 
 }  // namespace
 
+bool AreCheatKeysOn() {
+    return Settings::GetInt("developer.cheatKeys") != 0;
+}
+
 void PlayerPrefsPlus::OnCreate() {
     comboToClean = InCapitals(Settings::GetString("developer.comboToClean"));
     comboToOpen = InCapitals(Settings::GetString("developer.comboToOpen"));

@@ -6,6 +6,10 @@
 
 namespace game {
 
+/// Whether the keys that cheat during play work. The project's settings say so, and as shipped they do not: a player
+/// may have bound any of those keys to a control.
+bool AreCheatKeysOn();
+
 /// Wipes or unlocks the player's progress when a combination of letters is typed. The combinations come from the
 /// project's settings, and are off as shipped.
 class PlayerPrefsPlus : public engine::Component {
