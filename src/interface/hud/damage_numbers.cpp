@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
+#include "foundation/tools/developer_keys.h"
 #include "hero/character.h"
 
 namespace game {
@@ -94,7 +95,7 @@ void UIDamageNumbers::Spawn(int num, Vec2 position, Color color, float scale) {
 }
 
 void UIDamageNumbers::OnFrame() {
-    if (!Input::WentUp(kSampleKey) || !Character::activeCharacter) return;
+    if (!Input::WentUp(kSampleKey) || !AreCheatKeysOn() || !Character::activeCharacter) return;
     const int sample = Random::Range(kLeastSample, kSampleLimit);
     CreateDamageFrame(sample, Character::activeCharacter->Position() + kSampleOffset);
 }
