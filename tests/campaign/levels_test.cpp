@@ -1,3 +1,4 @@
+#include "bosses/boss_room.h"
 #include "enemies/enemy.h"
 #include "engine/content/scenes.h"
 #include "interface/results/level_info.h"
@@ -26,7 +27,7 @@ struct Holdings {
     void Count(GameObject& root) {
         root.ForEachInTree([this](GameObject& object) {
             if (object.Get<OneCoin>()) ++coins;
-            if (object.Get<Enemy>()) ++enemies;
+            if (object.Get<Enemy>() || object.Get<BossRoom>()) ++enemies;
             if (object.Get<ItemCatch>()) ++items;
             if (const auto wall = object.Get<Destructable>(); wall && !wall->secretPreffsID.empty()) ++secrets;
             if (const auto box = object.Get<RandomLoot>(); box && !box->loot.empty()) Count(*box->loot.front().item);

@@ -106,6 +106,8 @@ public:
 
     // duel_stage.cpp
 
+    /// She is dashing at the hero, or her strike has yet to land.
+    bool IsStriking() const { return shadowWalk || HasPendingCall("Damage"); }
     /// The strike at the end of a dash lands.
     void Damage();
 

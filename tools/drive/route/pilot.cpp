@@ -1,5 +1,7 @@
 #include "drive/route/pilot.h"
 
+#include "engine/input/input.h"
+#include "interface/dialogue/portrait_dialogue.h"
 #include "foundation/loading/scene_loader.h"
 #include "hero/character.h"
 #include "interface/results/level_end.h"
@@ -24,6 +26,13 @@ constexpr float kJumpReach = 5;
 /// On ice the hero drifts this far before he steers back, and lets the last of a slide die away by itself.
 constexpr float kIceDrift = 0.12f;
 constexpr float kDyingSlide = 0.2f;
+
+void TapContinueKey(Driver& driver) {
+    for (const bool down : {true, false}) {
+        SystemOf<Input>().ReportKey(KeyCode::Space, down);
+        driver.RunFrame();
+    }
+}
 
 }  // namespace
 
@@ -52,6 +61,7 @@ void Pilot::Tick() {
         if (!Hero().isStunned()) return;
         // A lock clears the on-screen buttons, so whatever is wanted afterwards must be pressed anew.
         hands.LetGo();
+        if (tapsThroughConversations && UIPortretDialogs::isEnabled) TapContinueKey(driver);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "drive/route/route_finder.h"
 
 namespace game {
+class BossBrisel;
+class BossSivi;
+class BossVastok;
 class Enemy;
 }
 
@@ -28,6 +31,8 @@ public:
     void Ride(const std::optional<Goal>& goal);
     /// Until no enemy that the hero can get at is left within the radius.
     void Fight(float radius);
+    /// Walks into the boss room, and fights until the boss is gone or has less than this much of its health.
+    void FightBoss(float downToPercent);
 
 private:
     using Spots = std::set<RouteFinder::Spot>;
@@ -59,6 +64,21 @@ private:
     bool BreakWhatIsAhead(float direction);
     void Strike(float x);
 
+    // pilot_bosses.cpp
+    void Outwit(game::BossVastok& vastok);
+    void Outwit(game::BossSivi& sivi);
+    void ParryPike(engine::Ref<game::BossSivi> sivi);
+    void Outwit(game::BossBrisel& brisel);
+    // Each of these is true when it had something to do, and has run a frame or more.
+    bool Dodge();
+    bool FetchHealth();
+    bool FightMinion();
+    void Advance(float x);
+    void Assail(engine::Vec2 target);
+    void Fetch(engine::Vec2 pickup);
+    void StepOffLedge(float x);
+    void JumpAt(float x);
+
     // pilot_riding.cpp
     Platform Carrier() const;
     Platform GoToNearestPlatform(const std::vector<engine::Vec2>& reachable, const std::optional<Goal>& goal);
@@ -74,6 +94,7 @@ private:
     /// Enemies that are no longer fought: out of reach, or taking no harm.
     std::vector<engine::Ref<game::Enemy>> spared;
     bool isFighting = false;
+    bool tapsThroughConversations = false;
 };
 
 }  // namespace drive

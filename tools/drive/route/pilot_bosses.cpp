@@ -30,14 +30,17 @@ constexpr float kBlowReach = 1.25f;
 /// What is no higher than this over his feet can be struck, and what is no higher than the second jumped for.
 constexpr float kBlowHeight = 1.4f;
 constexpr float kJumpHeight = 5;
+constexpr float kLedgeReach = 2;
 constexpr int kLowHealth = 75;
 
 constexpr float kThornReach = 0.75f;
 constexpr float kHandReach = 1.1f;
 constexpr float kRisingSwordReach = 1.4f;
+constexpr float kShadowStrikeReach = 2.2f;
 /// A shot is jumped when it is this many seconds away.
 constexpr float kShotWarning = 0.3f;
 
+constexpr int kEnergyToParry = 20;
 constexpr float kBehindSnare = 2.5f;
 constexpr float kStingingReturn = 20;
 /// Brisel's birds pass lowest this far to the left of her.
@@ -60,6 +63,7 @@ std::vector<Threat> FloorThreats() {
     for (const auto& sword : FindAll<SiviSwordBullet>()) {
         if (!sword->inited) threats.push_back({sword->Position().x, kRisingSwordReach});
     }
+    if (const auto sivi = BossSivi::sivi; sivi && sivi->IsStriking()) threats.push_back({sivi->Position().x, kShadowStrikeReach});
     return threats;
 }
 
@@ -124,11 +128,25 @@ void Pilot::Outwit(BossVastok& vastok) {
 
 void Pilot::Outwit(BossSivi& sivi) {
     const auto sword = NearestInRoom<SiviLightSword>(Feet(), kBlowHeight);
+    if (sivi.HasPendingCall("ThrowPike") && Hero().energy >= kEnergyToParry && Hero().grounded()) return ParryPike(sivi);
     if (sword && sivi.sigmentedShield) return Assail(sword->Position());
     if (sivi.isImmortal) return Advance(sivi.sigmentedShield ? BossSivi::dropPoint.x : Feet().x);
     if (std::abs(sivi.Position().y - Feet().y - kBlowHeight / 2) < 1) return Assail(sivi.Position());
     hands.LetGo();
     if (!Approach(sivi)) Tick();
+}
+
+void Pilot::ParryPike(Ref<BossSivi> sivi) {
+    hands.LetGo();
+    hands.Steer(sivi->Position().x - Feet().x);
+    Tick();
+    hands.Steer(0);
+    hands.Hold(KeyCodeID::Spell02, true);
+    const auto isComing = [&](const Ref<TargetedBullet>& shot) {
+        return Dot(shot->Owner().Up(), Feet() + kUp - shot->Position()) > 0;
+    };
+    while ((sivi && sivi->HasPendingCall("ThrowPike")) || std::ranges::any_of(FindAll<TargetedBullet>(), isComing)) Tick();
+    hands.LetGo();
 }
 
 /// She is least dangerous inside her stone aura, and until her wrath inside the blue one.
@@ -188,8 +206,7 @@ void Pilot::Advance(float x) {
 
 /// One frame of running up to something on the floor, and hitting it.
 void Pilot::Assail(Vec2 target) {
-    const bool isOnLedge = Feet().y > target.y + kBlowHeight;
-    if (isOnLedge) return Travel({.x = target.x, .low = target.y - kBlowHeight, .high = target.y + 1, .slack = kBlowReach});
+    if (Feet().y > target.y + kBlowHeight) return StepOffLedge(target.x);
     if (std::abs(target.x - Feet().x) < kBlowReach) return Strike(target.x);
     const float before = Feet().x;
     Advance(target.x);
@@ -197,9 +214,15 @@ void Pilot::Assail(Vec2 target) {
 }
 
 void Pilot::Fetch(Vec2 pickup) {
-    if (Feet().y > pickup.y + 1) return Assail(pickup);
+    if (Feet().y > pickup.y + 1) return StepOffLedge(pickup.x);
     const bool isOverhead = std::abs(pickup.x - Feet().x) < 2 * kStep && Hero().grounded();
     isOverhead ? JumpAt(pickup.x) : Advance(pickup.x);
+}
+
+void Pilot::StepOffLedge(float x) {
+    hands.Hold(KeyCodeID::Spell01, false);
+    hands.Steer(std::abs(x - Feet().x) > kLedgeReach ? x - Feet().x : Hero().Facing().x);
+    Tick();
 }
 
 void Pilot::JumpAt(float x) {

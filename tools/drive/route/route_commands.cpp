@@ -12,6 +12,7 @@ namespace {
 constexpr float kTravelSeconds = 180;
 constexpr float kRideSeconds = 120;
 constexpr float kFightSeconds = 90;
+constexpr float kBossSeconds = 400;
 constexpr float kFightRadius = 8;
 constexpr float kSameFloor = 0.6f;
 /// An object is reached from a floor at most this far below its origin.
@@ -63,6 +64,11 @@ void Fight(Driver& driver, Arguments arguments) {
     Play(driver, NumberAt(arguments, 1, kFightSeconds), [&](Pilot& pilot) { pilot.Fight(radius); });
 }
 
+void FightBoss(Driver& driver, Arguments arguments) {
+    const float downToPercent = NumberAt(arguments, 0, 0);
+    Play(driver, kBossSeconds, [&](Pilot& pilot) { pilot.FightBoss(downToPercent); });
+}
+
 void Press(Driver& driver, Arguments arguments) {
     game::KeyCodeID control{};
     ReadValue(control, Node::Scalar(arguments[0]), nullptr);
@@ -87,6 +93,7 @@ const CommandSet commands{
     {"jump-to", "X Y", 2, 2, JumpTo},
     {"ride", "[X [Y] | OBJECT]", 0, 2, Ride},
     {"fight", "[RADIUS [SECONDS]]", 0, 2, Fight},
+    {"fight-boss", "[PERCENT]", 0, 1, FightBoss},
     {"press", "CONTROL [SECONDS]", 1, 2, Press},
 };
 
