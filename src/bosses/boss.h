@@ -51,7 +51,8 @@ public:
     std::vector<EnemyStage> stages;
     int curPoint = 0;
     std::vector<EnemyPoint> points;
-    /// A child that holds the landmarks of the fight. It is set down where the boss starts, and goes when the boss does.
+    /// A child that holds the landmarks of the fight. It is set down where the boss starts, and goes when the boss
+    /// does.
     engine::Ref<engine::GameObject> landmarks;
     /// The state that is forced on the animator, and for how much longer.
     EnemyAnimaStates _anim = EnemyAnimaStates::Idle;

@@ -5,7 +5,8 @@
 #include "hero/character.h"
 #include "support/campaign_test.h"
 
-/// A shipped boss room with its fight just begun, the greeting left out, and a hero who cannot be hurt until he is told.
+/// A shipped boss room with its fight just begun, the greeting left out, and a hero who cannot be hurt until he is
+/// told.
 template <class BossType>
 class BossTest : public CampaignTest {
 protected:

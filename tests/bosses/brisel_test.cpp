@@ -68,7 +68,8 @@ TEST_F(BriselTest, ATouchedBirdMakesHerDrawTheNextAuraAndIsReplaced) {
     Run("wait 3");
     Boss().birds[0]->SetPosition(Player().Position() + kUp);
     Run("until BossBrisel.delayToSwitchAura > 0 5\n wait 2.5\n expect BossBrisel.auraID == 1");
-    Run("wait 0.6\n expect BossBrisel.auraID == 2\n expect BossBrisel.auraTime < 0.2\n expect BriselGorvBird.count == 3");
+    Run("wait 0.6\n expect BossBrisel.auraID == 2\n expect BossBrisel.auraTime < 0.2\n expect BriselGorvBird.count == "
+        "3");
 }
 
 TEST_F(BriselTest, TheBlueAuraBurnsEnergyAndDropsHealthAndItsNumberIsNeverBelowZero) {

@@ -70,7 +70,8 @@ protected:
         boss->isEnemyBoss = true;
         boss->health = boss->maxHealth = 100;
         for (const float x : {40.0f, 50.0f}) {
-            boss->points.push_back({.position = GameObject::Create("Point", {x, 0.77f}), .animTime = 0.5f, .effect = {}});
+            boss->points.push_back(
+                {.position = GameObject::Create("Point", {x, 0.77f}), .animTime = 0.5f, .effect = {}});
         }
         rules = object.Add<AIBossFight>();
     }
@@ -117,7 +118,8 @@ TEST_F(BossToolkitTest, ChangesItsLookAndSummons) {
     EXPECT_FALSE(boss->stages[0].stage->IsActive());
     EXPECT_EQ(&boss->sp->Owner(), boss->stages[1].stage.Get());
 
-    boss->spawnableEnemies = {{.count = 2, .enemy = FindTemplate("enemy_fighter")->Get<Enemy>(), .lifeTime = 1, .effect = {}}};
+    boss->spawnableEnemies = {
+        {.count = 2, .enemy = FindTemplate("enemy_fighter")->Get<Enemy>(), .lifeTime = 1, .effect = {}}};
     Run("call EnemyBoss.SpawnEnemy 0\n expect AISummon.count == 2\n wait 1.1\n expect AISummon.count == 0");
     boss->Kill();
     Run("call EnemyBoss.SpawnEnemy 0\n expect AISummon.count == 0");

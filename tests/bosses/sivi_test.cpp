@@ -45,7 +45,8 @@ protected:
 
 TEST_F(SiviBossTest, HerHealthChoosesHerStageAndHealingNeverTakesHerBack) {
     BeginFight();
-    const std::pair<int, const char*> steps[] = {{270, "Duel"}, {269, "Curse"}, {126, "Curse"}, {125, "Shield"}, {360, "Shield"}};
+    const std::pair<int, const char*> steps[] = {
+        {270, "Duel"}, {269, "Curse"}, {126, "Curse"}, {125, "Shield"}, {360, "Shield"}};
     for (const auto& [health, stage] : steps) {
         Boss().SetHealth(health);
         RunFrames(2);
@@ -72,7 +73,8 @@ TEST_F(SiviBossTest, ASwordRisesAndFliesAtAHeroWhoHasSteppedAside) {
     Boss()._lightSwordDelay = 0;
     Run("until SiviSwordBullet.count == 1 1");
     PutHero(0);
-    Run("wait 2.5\n expect Character.health == 100\n until SiviSwordsCounter.hits == 1 2\n expect Character.health == 93");
+    Run("wait 2.5\n expect Character.health == 100\n until SiviSwordsCounter.hits == 1 2\n expect Character.health == "
+        "93");
 }
 
 TEST_F(SiviBossTest, StuckSwordsChainUpAndABeamHurtsInBeatsUntilOneIsBroken) {

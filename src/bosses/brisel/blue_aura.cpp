@@ -70,7 +70,8 @@ void BossBrisel::Blast() {
         if (bird) bird->timeSlowBirds = timeSlowBirds;
     }
     for (int step = -blastSteps; step < blastSteps; ++step) {
-        BriselBlast& column = *blastPreff.CreateAt({Hero().Position().x + blastRange * static_cast<float>(step), maxBlastY});
+        BriselBlast& column =
+            *blastPreff.CreateAt({Hero().Position().x + blastRange * static_cast<float>(step), maxBlastY});
         column.damage = blastDamage;
         column.blastCount = blastCount;
     }

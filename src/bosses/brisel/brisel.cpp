@@ -70,7 +70,8 @@ void BossBrisel::UpdateSpell() {
 
     speechTime -= Time::Delta();
     if (speechTime > 0) return;
-    if (!BriselNumbers::IsEnabled()) briselNumbersPreff.Create({.position = Hero().Position(), .parent = Hero().Owner()});
+    if (!BriselNumbers::IsEnabled())
+        briselNumbersPreff.Create({.position = Hero().Position(), .parent = Hero().Owner()});
     if (IsSwitchingAura()) return;
 
     target = Hero().Owner();

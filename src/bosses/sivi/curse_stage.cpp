@@ -1,4 +1,5 @@
-// Sivi's shadow in the middle of the fight: she flees and throws pikes, and answers her wounds with a speech and a curse.
+// Sivi's shadow in the middle of the fight: she flees and throws pikes, and answers her wounds with a speech and a
+// curse.
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "drive/route/pilot.h"
 
 #include "engine/input/input.h"
-#include "interface/dialogue/portrait_dialogue.h"
 #include "foundation/loading/scene_loader.h"
 #include "hero/character.h"
+#include "interface/dialogue/portrait_dialogue.h"
 #include "interface/results/level_end.h"
 #include "world/platforms/walkable_platform.h"
 

@@ -11,7 +11,7 @@ class BossBrisel;
 class BossSivi;
 class BossVastok;
 class Enemy;
-}
+}  // namespace game
 
 namespace drive {
 

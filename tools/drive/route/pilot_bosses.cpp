@@ -63,7 +63,8 @@ std::vector<Threat> FloorThreats() {
     for (const auto& sword : FindAll<SiviSwordBullet>()) {
         if (!sword->inited) threats.push_back({sword->Position().x, kRisingSwordReach});
     }
-    if (const auto sivi = BossSivi::sivi; sivi && sivi->IsStriking()) threats.push_back({sivi->Position().x, kShadowStrikeReach});
+    if (const auto sivi = BossSivi::sivi; sivi && sivi->IsStriking())
+        threats.push_back({sivi->Position().x, kShadowStrikeReach});
     return threats;
 }
 
@@ -128,7 +129,8 @@ void Pilot::Outwit(BossVastok& vastok) {
 
 void Pilot::Outwit(BossSivi& sivi) {
     const auto sword = NearestInRoom<SiviLightSword>(Feet(), kBlowHeight);
-    if (sivi.HasPendingCall("ThrowPike") && Hero().energy >= kEnergyToParry && Hero().grounded()) return ParryPike(sivi);
+    if (sivi.HasPendingCall("ThrowPike") && Hero().energy >= kEnergyToParry && Hero().grounded())
+        return ParryPike(sivi);
     if (sword && sivi.sigmentedShield) return Assail(sword->Position());
     if (sivi.isImmortal) return Advance(sivi.sigmentedShield ? BossSivi::dropPoint.x : Feet().x);
     if (std::abs(sivi.Position().y - Feet().y - kBlowHeight / 2) < 1) return Assail(sivi.Position());
@@ -145,7 +147,8 @@ void Pilot::ParryPike(Ref<BossSivi> sivi) {
     const auto isComing = [&](const Ref<TargetedBullet>& shot) {
         return Dot(shot->Owner().Up(), Feet() + kUp - shot->Position()) > 0;
     };
-    while ((sivi && sivi->HasPendingCall("ThrowPike")) || std::ranges::any_of(FindAll<TargetedBullet>(), isComing)) Tick();
+    while ((sivi && sivi->HasPendingCall("ThrowPike")) || std::ranges::any_of(FindAll<TargetedBullet>(), isComing))
+        Tick();
     hands.LetGo();
 }
 
@@ -153,7 +156,8 @@ void Pilot::ParryPike(Ref<BossSivi> sivi) {
 void Pilot::Outwit(BossBrisel& brisel) {
     const bool isChanging = brisel.delayToSwitchAura > 0 ||
                             std::ranges::any_of(brisel.birds, [](auto bird) { return bird && bird->target; });
-    const bool isBearable = brisel.auraID == BossBrisel::kStone || (brisel.auraID == BossBrisel::kBlue && !brisel.HardStage());
+    const bool isBearable =
+        brisel.auraID == BossBrisel::kStone || (brisel.auraID == BossBrisel::kBlue && !brisel.HardStage());
     if (isChanging || isBearable) return Assail(brisel.Position());
 
     const auto bird = NearestInRoom<BriselGorvBird>(Feet(), kJumpHeight + 1);
