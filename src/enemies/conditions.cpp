@@ -27,7 +27,7 @@ bool IsPlaySuspended() {
 }
 
 bool IsSurvivalPaused() {
-    return Survival::isSurvivalLevel() && Survival::isPaused();
+    return Survival::isSurvivalLevel() && Survival::isPaused;
 }
 
 bool IsHardGame() {

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Rect kSurvivalArena{{110, 0}, {141, 32}};
 constexpr float kTopSpeed = 16;
 constexpr Vec2 kFeet{0, -0.75f};
 constexpr float kFeetRadius = 0.3f;
@@ -51,7 +50,7 @@ void Enemy::FixedStep() {
 }
 
 bool Enemy::HasLeftArena() const {
-    return Survival::isSurvivalLevel() && !kSurvivalArena.Contains(Position());
+    return Survival::isSurvivalLevel() && !kArenaBounds.Contains(Position());
 }
 
 void Enemy::LimitVelocity() {

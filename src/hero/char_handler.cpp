@@ -72,9 +72,7 @@ void CharManagerScript::OnCreate() {
 }
 
 Ref<Character> CharManagerScript::Spawn(Vec2 spawnChar) const {
-    using enum CharChoice::Char;
-    const CharChoice::Char chosen = CharChoice::GetChar();
-    const TemplateOf<Character>& slot = chosen == ZORUN ? zorun : chosen == SIVI ? sivi : dovan;
+    const TemplateOf<Character> slot = OfHero(CharChoice::GetChar(), zorun, sivi, dovan);
     if (Scenes::CurrentIndex() == kSurvivalScene) return slot;
     return slot.CreateAt(spawnChar);
 }

@@ -33,6 +33,12 @@ private:
     void OnStart() override;
 };
 
+/// Of three things, the one that is that hero's.
+template <class Thing>
+Thing OfHero(CharChoice::Char hero, const Thing& zoruns, const Thing& sivis, const Thing& dovans) {
+    return hero == CharChoice::Char::ZORUN ? zoruns : hero == CharChoice::Char::SIVI ? sivis : dovans;
+}
+
 /// Holds a level's three hero templates.
 class CharManagerScript : public engine::Component {
 public:

@@ -66,9 +66,8 @@ int CharacterAbility::GetAbilityLevel(AbilityType type) {
     return std::max(platform::Preferences::GetInt(LevelKey(type)), 0);
 }
 
-float CharacterAbility::GetAbilityValue(AbilityType type) {
-    const int level = std::min(GetAbilityLevel(type), kMaxLevel);
-    return level > 0 ? ValuesByLevel(type)[level - 1] : 0;
+float CharacterAbility::ValueAt(AbilityType type, int level) {
+    return level > 0 ? ValuesByLevel(type)[std::min(level, kMaxLevel) - 1] : 0;
 }
 
 int CharacterAbility::ModifyByAbilityValueAsInt(AbilityType type, float value) {

@@ -51,7 +51,8 @@ public:
     /// At the top level in a run, where some abilities do something more.
     static bool IsMastered(AbilityType type) { return LevelInRun(type) >= kMaxLevel; }
     /// 0 at level 0.
-    static float GetAbilityValue(AbilityType type);
+    static float GetAbilityValue(AbilityType type) { return ValueAt(type, GetAbilityLevel(type)); }
+    static float ValueAt(AbilityType type, int level);
     /// Multiplies by the ability's value, in a run in which the ability has a level.
     static int ModifyByAbilityValueAsInt(AbilityType type, float value);
 

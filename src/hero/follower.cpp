@@ -67,7 +67,7 @@ Vec2 Follower::dialogPoint() {
 bool Follower::isLogicStopped() {
     const Ref<Character> hero = Character::activeCharacter;
     return UIPauseManager::isPaused() || UIGameInventory::IsActive() || UIAuthManager::isVisible() || !hero ||
-           hero->lockPlayer || hero->isDead || (Survival::isSurvivalLevel() && Survival::isPaused());
+           hero->lockPlayer || hero->isDead || (Survival::isSurvivalLevel() && Survival::isPaused);
 }
 
 void Follower::OnFrame() {

@@ -38,9 +38,10 @@ protected:
     }
 
     static void StartSurvival(CharChoice::Difficult difficulty, SurvivalBuff buff) {
-        const Ref<Survival> run = GameObject::Create("Run")->Add<Survival>();
-        run->currentLevelID = 0;
-        run->currentDifficult = difficulty;
+        if (!Survival::instance) GameObject::Create("Run")->Add<Survival>();
+        Survival::instance->SetEnabled(false);
+        Survival::currentLevelID = 0;
+        Survival::instance->currentDifficult = difficulty;
         CharacterAbility::SetSurvivalBuff(buff);
     }
 

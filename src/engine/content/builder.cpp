@@ -34,12 +34,14 @@ void AttemptAt(const Node& node, FunctionRef<void()> step) {
 
 void Builder::Shape(GameObject& object, const Node& definition) {
     for (const Node::Entry& entry : definition.Entries()) {
+        if (entry.key == "map" || entry.key == "legend" || entry.key == "origin") continue;
         AttemptAt(entry.value, [&] {
             if (entry.key == "children") return ShapeChildren(object, entry.value);
             if (NamesComponent(entry.key)) return AddComponent(object, entry);
             ReadSetting(TypeOf<GameObject>(), static_cast<Object*>(&object), entry, &object);
         });
     }
+    if (definition["map"]) AttemptAt(definition["map"], [&] { PlaceMap(*this, object, definition); });
 }
 
 void Builder::ShapeChildren(GameObject& parent, const Node& children) {

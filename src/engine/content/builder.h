@@ -27,6 +27,9 @@ private:
     std::vector<Pending> pending;
 };
 
+/// Adds what the `map` and `legend` of a scene or an object place, below `holder`.
+void PlaceMap(Builder& builder, GameObject& holder, const Node& definition);
+
 /// Builds a scene's objects, those of its map included, below one dormant holder.
 GameObject& BuildScene(const Node& definition);
 

@@ -1,4 +1,4 @@
-// A scene's text grid, and the objects that its legend makes of it.
+// The text grid of a scene or a template, and the objects that its legend makes of it.
 
 #include <algorithm>
 #include <map>
@@ -149,10 +149,12 @@ private:
     Vec2 origin;
 };
 
-void PlaceMap(Builder& builder, GameObject& holder, const Node& scene) {
-    const Grid grid(scene["map"]);
-    const Node legend = scene["legend"];
-    MapPlacer placer(builder, holder, scene["origin"] ? scene["origin"].AsVec2() : Vec2());
+}  // namespace
+
+void PlaceMap(Builder& builder, GameObject& holder, const Node& definition) {
+    const Grid grid(definition["map"]);
+    const Node legend = definition["legend"];
+    MapPlacer placer(builder, holder, definition["origin"] ? definition["origin"].AsVec2() : Vec2());
     for (const auto& [symbol, firstUse] : grid.Symbols()) {
         const char wanted = symbol;
         const Node& place = firstUse;
@@ -164,8 +166,6 @@ void PlaceMap(Builder& builder, GameObject& holder, const Node& scene) {
         });
     }
 }
-
-}  // namespace
 
 Cells Cells::FromContent(const Node& node) {
     return Grid(node).Where([](char) { return true; });

@@ -39,7 +39,7 @@ Affine Facing(int facing, Vec2 corner) {
 
 }  // namespace
 
-DESCRIBE(TerrainArt, BASE(Drawable), FIELDS(region, cells, shade, shadeDepth, hasSurface));
+DESCRIBE(TerrainArt, BASE(Drawable), FIELDS(region, cells, runsOn, shade, shadeDepth, hasSurface));
 
 GroundPictures GroundPictures::FromContent(const Node& region) {
     const auto load = [&](std::string_view piece) {

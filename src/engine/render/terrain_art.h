@@ -22,6 +22,7 @@ class TerrainArt : public Drawable, public CellReceiver {
 public:
     GroundPictures region;
     Cells cells;  ///< From the scene's map, or a template's own grid.
+    bool runsOn = false;  ///< Beyond the sides and the bottom. A map's ground does.
     /// Multiplies the fill from `shadeDepth` units under the nearest surface.
     Color shade = {0.45f, 0.42f, 0.55f};
     float shadeDepth = 3.5f;
@@ -56,7 +57,6 @@ private:
     void DrawFadingEnd(Painter& painter, const Picture& picture, const Rect& tile, const Rect& end, Vec2 onwards) const;
     void DrawCorners(Painter& painter, const CellRange& range, const Picture& picture, int facing) const;
 
-    bool runsOn = false;
     CellRange measured{};
     /// For every corner in `measured`, row by row from the bottom; worked out when first drawn.
     std::vector<float> darkness;

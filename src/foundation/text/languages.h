@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "engine/content/phrase.h"
 
 namespace game {
@@ -57,5 +59,11 @@ public:
 
 /// A text key in the player's language, for code that needs no holder.
 std::string Translate(const engine::Phrase& phrase);
+
+/// Puts values where a translated text says "{0}", "{1}" and so on.
+template <class... Values>
+std::string FillIn(std::string_view text, const Values&... values) {
+    return fmt::format(fmt::runtime(text), values...);
+}
 
 }  // namespace game

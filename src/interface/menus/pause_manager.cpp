@@ -125,8 +125,7 @@ void UIPauseManager::InputSettingsModal() {
 void UIPauseManager::InputSettingsAnswer(bool answer) {
     if (answer) {
         InputSettingsHandler::openInputSettings = true;
-        LoadingSceneManager::LoadScene(kMainMenuScene);
-        ToggleWindow();
+        ExitMenu();
     }
     modalExitSettingsPanel->SetActive(false);
 }

@@ -2,12 +2,14 @@
 
 #include "interface/menus/menu_layout.h"
 #include "interface/menus/menu_panels.h"
+#include "survival/menu/hero_choice.h"
 
 namespace game {
 using namespace engine;
 
 void StandartCharChoice::ChooseGameType(GameType gameType) {
     currGameType = gameType;
+    if (gameType == GameType::Survival) uISurvivalManager->SelectCharacterID(static_cast<int>(myChar));
     UITotalMenuManager::OpenMenu(gameType == GameType::Survival ? kSurvivalHeroPanel : kStoryMapPanel);
 }
 
@@ -16,7 +18,7 @@ void StandartCharChoice::OpenCharWindow(int /*level*/) {
 }
 
 DESCRIBE_ENUM(StandartCharChoice::GameType, Survival, Standart);
-DESCRIBE(StandartCharChoice, FIELDS(myChar, currGameType),
+DESCRIBE(StandartCharChoice, FIELDS(myChar, currGameType, uISurvivalManager),
          METHODS(startGameWithMyChar, ChooseZorun, ChooseSivi, ChooseDovan, ChooseGameType, OpenCharWindow));
 
 }  // namespace game

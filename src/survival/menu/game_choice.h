@@ -5,6 +5,8 @@
 
 namespace game {
 
+class UISurvivalManager;
+
 /// The menu's record of the chosen hero and kind of game.
 class StandartCharChoice : public engine::Component {
 public:
@@ -13,6 +15,7 @@ public:
 
     CharChoice::Char myChar = CharChoice::Char::ZORUN;
     GameType currGameType = GameType::Survival;
+    engine::Ref<UISurvivalManager> uISurvivalManager;
 
     void startGameWithMyChar(CharChoice::Char input) { myChar = input; }
     void ChooseZorun() { myChar = CharChoice::Char::ZORUN; }

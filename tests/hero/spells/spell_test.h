@@ -53,7 +53,7 @@ protected:
 
         if (!game::Survival::instance) engine::GameObject::Create("Run")->Add<game::Survival>();
         game::Survival::instance->SetEnabled(false);
-        game::Survival::instance->currentLevelID = 0;
+        game::Survival::currentLevelID = 0;
         engine::GameObject::Create("Abilities")->Add<game::CharacterAbility>();
         game::CharacterAbility::SetSurvivalBuff(bonus);
     }
