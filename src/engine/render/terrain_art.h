@@ -21,7 +21,7 @@ struct GroundPictures {
 class TerrainArt : public Drawable, public CellReceiver {
 public:
     GroundPictures region;
-    Cells cells;  ///< From the scene's map, or a template's own grid.
+    Cells cells;          ///< From the scene's map, or a template's own grid.
     bool runsOn = false;  ///< Beyond the sides and the bottom. A map's ground does.
     /// Multiplies the fill from `shadeDepth` units under the nearest surface.
     Color shade = {0.45f, 0.42f, 0.55f};

@@ -17,6 +17,9 @@ struct abilityTranslateSource {
 
     std::string abilityName;
     std::array<Vault, kLevelCount> TranslatesDesc;
+
+    /// Content writes `{NAME: [five text keys]}`, or one key that serves every level.
+    static abilityTranslateSource FromContent(const engine::Node& node);
 };
 
 /// The descriptions of the survival abilities, in the order of `AbilityType`.

@@ -41,7 +41,8 @@ void UISurvivalManager::OnCreate() {
 
 void UISurvivalManager::SelectCharacterID(int ID) {
     const auto hero = static_cast<CharChoice::Char>(ID);
-    if (hero < CharChoice::Char::ZORUN || hero > CharChoice::Char::DOVAN) return Log::Warning("There is no hero {}", ID);
+    if (hero < CharChoice::Char::ZORUN || hero > CharChoice::Char::DOVAN)
+        return Log::Warning("There is no hero {}", ID);
     if (IsLocked(hero)) return;
     UITotalMenuManager::OpenMenu(kSurvivalHeroPanel);
     tovinSystem->myChar = hero;

@@ -23,9 +23,9 @@ constexpr int kDevelopersPurse = 99999;
 
 std::array<AbilityType, UISurvivalCharacter::kTileCount> TilesOf(CharChoice::Char hero) {
     using enum AbilityType;
-    const auto own = OfHero(hero, std::array{Zorun_Rage, Zorun_Eating, Zorun_Dragon},
-                            std::array{Sivi_Diamond, Sivi_Enchantress, Sivi_Pike},
-                            std::array{Dovan_Meteor, Dovan_Shot, Dovan_Void});
+    const auto own =
+        OfHero(hero, std::array{Zorun_Rage, Zorun_Eating, Zorun_Dragon},
+               std::array{Sivi_Diamond, Sivi_Enchantress, Sivi_Pike}, std::array{Dovan_Meteor, Dovan_Shot, Dovan_Void});
     return {Damage, Stun, Health, Vampirism, Rage, Energy, own[0], own[1], own[2]};
 }
 
@@ -120,7 +120,8 @@ void UISurvivalCharacter::Validate() const {
     }
     for (int index = 0; index < kAbilityCount; ++index) {
         const auto ability = static_cast<AbilityType>(index);
-        if (OfferOf(ability).abilityType == ability && Ats->abilityTranslateSources[index].abilityName == NameOf(ability))
+        if (OfferOf(ability).abilityType == ability &&
+            Ats->abilityTranslateSources[index].abilityName == NameOf(ability))
             continue;
         throw std::invalid_argument(fmt::format("ability number {} must be {}", index + 1, NameOf(ability)));
     }
