@@ -138,6 +138,7 @@ bool Pilot::Perform(const Hop& hop) {
 
 bool Pilot::WalkTo(float x) {
     const float direction = x - Feet().x;
+    float nearest = std::abs(direction);
     int stalled = 0;
     while (std::abs(x - Feet().x) > kCloseEnough && (x - Feet().x) * direction > 0) {
         const Vec2 before = Feet();
@@ -146,7 +147,10 @@ bool Pilot::WalkTo(float x) {
         const bool wasCarriedOff = Distance(before, Feet()) > 1;
         if (wasCarriedOff || Hero().velocity().y < -Hero().speed / 2 || FightWhatIsClose()) return false;
 
-        stalled = std::abs(Feet().x - before.x) < kCloseEnough / 10 ? stalled + 1 : 0;
+        // Measured from his best so far, because a slide on ice makes him shudder against a wall.
+        const float left = std::abs(x - Feet().x);
+        stalled = left > nearest - kCloseEnough / 10 ? stalled + 1 : 0;
+        if (stalled == 0) nearest = left;
         if (stalled < kStalledFrames) continue;
         if (!BreakWhatIsAhead(direction)) Fly({.from = Feet(), .aim = Feet().x + std::copysign(1.0f, direction)});
         return false;
