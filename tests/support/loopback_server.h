@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -32,7 +33,9 @@ public:
     }
 
     ~LoopbackServer() {
+        closing = true;
         shutdown(listener, SHUT_RDWR);
+        shutdown(client, SHUT_RDWR);  // It may never finish asking.
         thread.join();
         close(listener);
     }
@@ -51,7 +54,9 @@ private:
         }
         port = ntohs(address.sin_port);
         thread = std::thread([this, serve] {
-            for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) serve(client);
+            for (; (client = accept(listener, nullptr, nullptr)) >= 0; close(client.exchange(-1))) {
+                if (!closing) serve(client);
+            }
         });
     }
 
@@ -66,5 +71,7 @@ private:
 
     int listener;
     int port = 0;
+    std::atomic<int> client = -1;
+    std::atomic<bool> closing = false;
     std::thread thread;
 };
