@@ -56,7 +56,7 @@ void Survival::OnApplicationFocus(bool focused) {
     if (!platform::Device::IsPhone()) return;
     isPaused = !focused;
     exitPauseTimer = kCountdown;
-    Log::Info("[Survival] {} survival...", focused ? "Unpause" : "Pause");
+    Log::Info("{}", focused ? "[Survival] Unpause survival..." : "[Survival] Pause survival...");
 }
 
 void Survival::BeginSurvival(CharChoice::Char charChoice, CharChoice::Difficult difficult, SurvivalBuff survivalBuff) {

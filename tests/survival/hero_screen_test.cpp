@@ -83,22 +83,36 @@ TEST_F(HeroScreen, EveryDescriptionQuotesItsLevelInEveryLanguage) {
     }
 }
 
-TEST_F(HeroScreen, KeysAloneBuyAnUpgradeAndStartARun) {
-    const auto tap = [this](std::initializer_list<std::string> keys) {
-        for (const std::string& key : keys) Run("key tap " + key + "\n wait 0.4");
-    };
+class HeroScreenByHand : public SurvivalTest, public testing::WithParamInterface<Hand> {
+protected:
+    void Press(std::initializer_list<std::string> buttons) {
+        for (const std::string& button : buttons) PressWith(GetParam(), button);
+    }
+
+    void GoBack() { Run(GetParam() == Hand::Pad ? "pad tap 1\n wait 0.4" : "key tap Escape\n wait 0.4"); }
+};
+
+TEST_P(HeroScreenByHand, BuysAnUpgradeStartsARunAndLeavesItWhenLost) {
     OpenMenu();
     Run("set pref:coinsCollected 5000");
-    tap({"DownArrow", "DownArrow", "Return", "Return", "RightArrow", "Return", "Return", "Escape"});
-    Run("expect pref:Abl_Zorun_Rage == 1");
-    tap({"LeftArrow", "Return", "Escape"});
+    Press({"Modes/Survival", "FightAsZorun", "Tile9", "BuyUpgrade"});
+    GoBack();
+    Run("expect pref:Abl_Zorun_Dragon == 1");
+    Press({"Ready"});
+    GoBack();
     Run("expect WhichGame:active == false\n expect SurvivalHeroPanel:active == true");
-    tap({"Return", "Return", "RightArrow", "Return"});
+    Press({"Ready", "ToArena", "HardRun"});
     EXPECT_FALSE(Shows("Bonuses")) << "a desktop shows no video";
-    tap({"Return"});
+    Press({"BeginRun"});
     AwaitSetUp();
     Run("expect Survival.currentDifficult == HARD\n expect Overlay/Bonus:active == false");
+
+    Run("call Character.SetHealth 0\n wait 0.4");
+    Press({"LeaveRun"});
+    Run("until scene == main_menu 10");
 }
+
+INSTANTIATE_TEST_SUITE_P(Survival, HeroScreenByHand, testing::Values(Hand::Keyboard, Hand::Pad));
 
 TEST_F(HeroScreen, APhonesVideoEarnsTheBonus) {
     options.device.kind = platform::DeviceKind::Phone;

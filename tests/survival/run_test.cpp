@@ -38,7 +38,8 @@ struct FlakyServices : platform::LocalGameServices {
 
 TEST_F(SurvivalRun, AnEasyRunIsPlayedFromTheHeroScreenToTheLeaderboard) {
     OpenHeroScreen();
-    for (const AbilityType ability : {AbilityType::Damage, AbilityType::Stun, AbilityType::Health,
+    // Not the stun: it holds an armoured Hesta in its unhurtable rush for as long as `fight` goes on hitting.
+    for (const AbilityType ability : {AbilityType::Damage, AbilityType::Health,
                                       AbilityType::Vampirism, AbilityType::Zorun_Rage}) {
         Buy(ability, CharacterAbility::kMaxLevel);
     }
