@@ -89,7 +89,7 @@ protected:
         for (const std::string& button : buttons) PressWith(GetParam(), button);
     }
 
-    void GoBack() { Run(GetParam() == Hand::Pad ? "pad tap 1\n wait 0.4" : "key tap Escape\n wait 0.4"); }
+    void GoBack() { Run(GetParam() == Hand::Gamepad ? "pad tap 1\n wait 0.4" : "key tap Escape\n wait 0.4"); }
 };
 
 TEST_P(HeroScreenByHand, BuysAnUpgradeStartsARunAndLeavesItWhenLost) {
@@ -112,7 +112,7 @@ TEST_P(HeroScreenByHand, BuysAnUpgradeStartsARunAndLeavesItWhenLost) {
     Run("until scene == main_menu 10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Survival, HeroScreenByHand, testing::Values(Hand::Keyboard, Hand::Pad));
+INSTANTIATE_TEST_SUITE_P(Survival, HeroScreenByHand, testing::Values(Hand::Keyboard, Hand::Gamepad));
 
 TEST_F(HeroScreen, APhonesVideoEarnsTheBonus) {
     options.device.kind = platform::DeviceKind::Phone;

@@ -39,8 +39,8 @@ struct FlakyServices : platform::LocalGameServices {
 TEST_F(SurvivalRun, AnEasyRunIsPlayedFromTheHeroScreenToTheLeaderboard) {
     OpenHeroScreen();
     // Not the stun: it holds an armoured Hesta in its unhurtable rush for as long as `fight` goes on hitting.
-    for (const AbilityType ability : {AbilityType::Damage, AbilityType::Health,
-                                      AbilityType::Vampirism, AbilityType::Zorun_Rage}) {
+    for (const AbilityType ability :
+         {AbilityType::Damage, AbilityType::Health, AbilityType::Vampirism, AbilityType::Zorun_Rage}) {
         Buy(ability, CharacterAbility::kMaxLevel);
     }
     Run("set pref:coinsCollected 0");
