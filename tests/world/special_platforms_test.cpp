@@ -29,6 +29,12 @@ TEST_F(SpecialPlatforms, TheHoistCarriesTheHeroUpAndDownAndLetsHimGoWhenItIsRemo
     Run("until Character.y < 0.1 1");
 }
 
+TEST_F(SpecialPlatforms, TheHeroBoardsAHoistByJumpingUpThroughIt) {
+    OpenYard();
+    Place("scripted_platform", {0, 0.75f});
+    Run("key tap Space\n until Character.y > 6.9 4");
+}
+
 TEST_F(SpecialPlatforms, ARaftHoldsSinksAndFloatsBackButACrumblingLedgeSinksUntilARestart) {
     OpenLevel(R"(
 origin: [0, -1]

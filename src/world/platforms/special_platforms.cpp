@@ -4,6 +4,7 @@
 
 #include "enemies/conditions.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "hero/character.h"
 #include "world/platforms/riders.h"
@@ -70,7 +71,10 @@ void Platformscen::OnFrame() {
 
 void Platformscen::OnTriggerStay(Collider& other) {
     GameObject& rider = other.Owner();
-    if (catchDelay <= 0 && CanRide(rider) && rider.Parent() != &Owner()) rider.SetParent(Owner());
+    if (catchDelay > 0 || !CanRide(rider) || rider.Parent() == &Owner()) return;
+    // A platform's grip would end a jump that is only passing up through the deck.
+    const Ref<Body> body = other.AttachedBody();
+    if (!body || body->Velocity().y <= speed) rider.SetParent(Owner());
 }
 
 void Platformscen::OnTriggerExit(Collider& other) {
