@@ -1,5 +1,6 @@
 #include "hero/character.h"
 
+#include "enemies/conditions.h"
 #include "enemies/enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
@@ -145,12 +146,8 @@ void Character::ReadWindowKeys() {
     }
 }
 
-bool Character::IsSuspended() {
-    return UIPauseManager::isPaused() || UIGameInventory::IsActive();
-}
-
 bool Character::HoldWhileSuspended() {
-    if (IsSuspended()) {
+    if (IsPlaySuspended()) {
         animator->speed = 0;
         physics->SetType(BodyType::Static);
         SetAnimation("Idle");

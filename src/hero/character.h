@@ -259,8 +259,6 @@ private:
     bool HoldWhileLocked();
     bool HoldWhileHurt();
     void ObeyPlayer();
-    /// The pause window or the bag is open.
-    static bool IsSuspended();
 
     // character_movement.cpp
     void ChooseGravity();

@@ -1,5 +1,6 @@
 // The hero's two ground flags: trigger contacts say that the feet touch something, collisions that the body does.
 
+#include "enemies/conditions.h"
 #include "engine/physics/collider.h"
 #include "hero/character.h"
 #include "world/breakables/destructable.h"
@@ -11,7 +12,7 @@ using namespace engine;
 
 bool Character::CountsAsGround(const Collider& other) const {
     const GameObject& object = other.Owner();
-    if (IsSuspended() || &object == &Owner() || object.tag == "Character" || object.tag == "Item") return false;
+    if (IsPlaySuspended() || &object == &Owner() || object.tag == "Character" || object.tag == "Item") return false;
     // A projectile or a zone that the hero passes through holds nobody up.
     if (other.IsTrigger() && object.tag != "Ground") return false;
     return object.tag != "Monster" || object.Get<Destructable>();

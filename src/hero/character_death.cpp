@@ -17,6 +17,7 @@
 #include "world/flow/portal.h"
 #include "world/hazards/freezing.h"
 #include "world/platforms/walkable_platform.h"
+#include "world/water/kill_zone.h"
 
 namespace game {
 
@@ -100,6 +101,7 @@ void Character::SpecialRestart() {
 
 void Character::Revive(Vec2 place, float immortality) {
     SetPosition(place);
+    Diechar::ForgetHero();
     // A body that fell while the death panel counted down must not bring that speed back with it.
     physics->SetVelocity({});
     // A stun does not run down while he is dead, and would lay him out again as he came back.

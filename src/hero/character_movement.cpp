@@ -1,3 +1,4 @@
+#include "enemies/conditions.h"
 #include "engine/physics/physics.h"
 #include "foundation/input/input_manager.h"
 #include "foundation/smart_math.h"
@@ -157,7 +158,7 @@ void Character::LeavePlatform() {
 }
 
 void Character::CheckGround() {
-    if (IsSuspended() || !MovesFreely()) return;
+    if (IsPlaySuspended() || !MovesFreely()) return;
     enterFalling -= Time::Delta();
     platformExit -= Time::Delta();
     if (velocity().y < fallVelocityLimit) physics->SetVelocity({velocity().x, fallVelocityLimit});

@@ -1,3 +1,4 @@
+#include "enemies/projectiles/targeted_bullet.h"
 #include "engine/render/sprite.h"
 #include "interface/results/level_info.h"
 #include "level_test.h"
@@ -61,6 +62,19 @@ TEST_F(BreakableTest, ItHurtsAnEnemyOnlyWhenItFallsFast) {
     Add(crate, {Number("Enemy.x"), 5});
     Wait(1);
     EXPECT_EQ(Number("Enemy.health"), health - 2);
+}
+
+TEST_F(BreakableTest, OnlyTheHerosOwnShotBreaksItOutright) {
+    OpenYard();
+    const auto crate = Add("{extends: crate, Destructable: {health: 50}}", {5, 0.5f});
+    const std::string shot = "{extends: bullet, Body: {type: Kinematic}, TargetedBullet: {speed: 0}}";
+    Spawn(shot, {5, 0.7f});
+    Wait(0.1f);
+    EXPECT_FALSE(crate->dead);
+
+    Spawn(shot, {5, 0.7f})->Get<TargetedBullet>()->parent = Hero().Owner();
+    Wait(0.1f);
+    EXPECT_TRUE(crate->dead);
 }
 
 }  // namespace

@@ -76,5 +76,17 @@ children:
     for (const char* name : {"Harsh", "Thumbs"}) EXPECT_FALSE(root->FindChild(name)->IsActive()) << name;
 }
 
+TEST_F(FlowTest, ADifficultySwitchOnTheMapKnowsTheDifficultyAsTheLevelLoads) {
+    Run("wait 1.5\n call CharChoice.SetDifficult 1");
+    OpenLevel(R"(
+legend: {r: rations}
+map: |
+  .P......r.
+  ##########
+)");
+    EXPECT_TRUE(FindByName("Scraps"));
+    EXPECT_FALSE(FindByName("Plenty"));
+}
+
 }  // namespace
 }  // namespace game

@@ -148,3 +148,15 @@ children:
     EXPECT_TRUE(range->FindChild("Own"));
     EXPECT_FALSE(range->FindChild("Other"));
 }
+
+TEST_F(Hazards, APodWarnsBeforeItsCloudStingsAndTheCloudThinsOut) {
+    OpenYard();
+    Place("spore_pod", {5, 0});
+    MoveHero({5, 0}, 0.7f);
+    EXPECT_EQ(Hero().health, 100);
+    Wait(1.5f);
+    const int stung = Hero().health;
+    EXPECT_LT(stung, 100);
+    Wait(2);
+    EXPECT_EQ(Hero().health, stung);
+}

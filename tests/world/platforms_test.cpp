@@ -98,5 +98,27 @@ TEST_F(PlatformTest, TheHeroJumpsUpThroughALedgeAndStandsOnIt) {
     EXPECT_TRUE(Hero().grounded());
 }
 
+TEST_F(PlatformTest, HoldsThroughThePauseAndAMomentLonger) {
+    OpenYard();
+    const auto platform = Add("extends: moving_platform", {10, 5});
+    Run("wait 0.2\n key tap Escape\n wait 0.1");
+    const Vec2 held = platform->Position();
+    Run("wait 1\n key tap Escape\n until UIPauseManager.isPaused == false 2\n wait 0.05");
+    EXPECT_EQ(platform->Position(), held);
+    Wait(0.2f);
+    EXPECT_GT(platform->Position().x, held.x);
+}
+
+TEST_F(PlatformTest, ATimedBridgeBearsTheHeroUntilItsTimeIsUp) {
+    OpenLevel(R"(
+legend: {B: timed_bridge}
+map: |
+  .P.B.........
+  #####......##
+)");
+    Run("key down D\n until Character.x > 7 3\n key up D\n wait 2\n expect Character.grounded == true");
+    Run("until Character.isDead == true 4");
+}
+
 }  // namespace
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "staging_test.h"
@@ -102,4 +103,16 @@ TEST_F(Scenery, APhoneDoesWithoutFlickerAndTheSpeedLabel) {
     EXPECT_NEAR(Number("RealVelocity.velocity"), 0.11, 0.03);
     EXPECT_FALSE(probe->GetInChildren<Text>());
     EXPECT_FALSE(sign->FindChild("Board/Keys")->IsActive());
+}
+
+TEST_F(Scenery, FrailThingsLastUntilTheyAreTouched) {
+    OpenYard();
+    const auto light = Place("shy_light", {5, 1.2f});
+    const auto ice = Place("frozen_frail_shards", {5, 0});
+    Wait(0.5f);
+    EXPECT_TRUE(light && ice->FindChild("Shards"));
+    MoveHero({5, 0});
+    EXPECT_FALSE(light);
+    EXPECT_FALSE(ice->FindChild("Shards"));
+    EXPECT_FALSE(ice->Get<Collider>());
 }

@@ -103,3 +103,13 @@ TEST_F(Toggles, AchievementTriggersReportTheirConditions) {
            expect pref:Harder_Eyse_002 == 1
            expect pref:Harder_Hard_002 == 0)");
 }
+
+TEST_F(Toggles, AFirstVisitZoneWorksOnceInTheWholeGame) {
+    OpenYard();
+    for (int copy = 0; copy < 2; ++copy) {
+        Spawn("{extends: first_visit_zone, EventZone: {onEnter+: [Character.AddCoins 1]}}", {5, 0});
+        RunFrames();
+        for (const float x : {5, 0, 5, 0}) MoveHero({x, 0});
+    }
+    EXPECT_EQ(Hero().coins, 1);
+}

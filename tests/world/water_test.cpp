@@ -80,5 +80,25 @@ TEST_F(WaterTest, ADripBurstsOnTheGround) {
     Run("spawn water_drop 5 2\n wait 0.9\n expect DWater.y > -0.2\n until DWater.count == 0 0.5");
 }
 
+TEST_F(WaterTest, ARestartSavesAHeroWhoFellInLocked) {
+    OpenPond();
+    Hero().LockPlayer(true);
+    Hero().SetPosition({12, 3});
+    Wait(1);
+    Hero().Restart();
+    Hero().LockPlayer(false);
+    Wait(0.5f);
+    EXPECT_FALSE(Hero().isDead);
+}
+
+TEST_F(WaterTest, AStoneThatFallsInIsNotHandedBackLikeLoot) {
+    OpenPond();
+    const auto stone = Spawn("{extends: falling_stone, Animator: {enabled: true}}", {12, 7})->FindChild("Load");
+    Wait(3);
+    EXPECT_EQ(Hero().health, 100);
+    ASSERT_TRUE(stone);
+    EXPECT_LT(stone->Position().y, 2);
+}
+
 }  // namespace
 }  // namespace game

@@ -39,7 +39,7 @@ void UIParallaxManager::SetPosition(Vec2 /*startPosition*/) {
 }
 
 void UIParallaxManager::InstantiateID(int ID) {
-    if (manager) manager->Build(ID);
+    if (manager) manager->ParallaxID(ID);
 }
 
 void UIParallaxManager::Clear() {
@@ -47,7 +47,7 @@ void UIParallaxManager::Clear() {
 }
 
 Vec2 UIParallaxManager::startPosition() const {
-    return hasGroup && Character::activeCharacter ? Character::activeCharacter->startPos() : Vec2();
+    return currentGroup && Character::activeCharacter ? Character::activeCharacter->startPos() : Vec2();
 }
 
 void UIParallaxManager::OnCreate() {
@@ -58,7 +58,7 @@ void UIParallaxManager::OnStart() {
     if (parallaxID < 0) return;
     parallaxID = 0;
     CallAfter("LatePosition", kSettleTime);
-    Build(parallaxID);
+    ParallaxID(parallaxID);
 }
 
 void UIParallaxManager::OnLateFrame() {
@@ -69,11 +69,11 @@ void UIParallaxManager::LatePosition() {
     totalStartPosition = overrideStartPosition ? overStartPosition : startPosition();
 }
 
-void UIParallaxManager::Build(int ID) {
+void UIParallaxManager::ParallaxID(int ID) {
     if (ID < 0 || ID >= std::ssize(parallax)) return;
     ClearAll();
-    hasGroup = true;
-    const std::vector<ParallaxData>& layers = parallax[ID].layers;
+    currentGroup = parallax[ID];
+    const std::vector<ParallaxData>& layers = currentGroup->layers;
     for (int i = 0; i < std::ssize(layers); ++i) {
         const Ref<GameObject> layer = GameObject::Create(fmt::format("Layer: {}", i + 1), Position());
         layer->SetParent(Owner());
@@ -93,7 +93,7 @@ void UIParallaxManager::ClearAll() {
 }
 
 void UIParallaxManager::Redraw() {
-    if (!hasGroup || !Character::activeCharacter) return;
+    if (!currentGroup || !Character::activeCharacter) return;
     const Camera& view = CameraOf(*Character::activeCharacter);
     // Where it appears to be between two physics steps. Following its true place would make the layers judder.
     const Vec2 camera = view.Owner().DrawnTransform().origin;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,14 @@ private:
     void OnStart() override;
     void OnLateFrame() override;
 
-    void Build(int ID);
+    /// Builds that group.
+    void ParallaxID(int ID);
     void ClearAll();
     void Redraw();
     float HeightOf(int index) const;
 
-    bool hasGroup = false;
+    /// The group that was built last.
+    std::optional<ParallaxGroup> currentGroup;
     std::vector<ParallaxLayer> layerGroup;
     engine::Vec2 totalStartPosition;
 };

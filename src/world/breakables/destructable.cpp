@@ -72,8 +72,8 @@ void Destructable::UpdateSprite() {
 
 void Destructable::DamageObject(int count) {
     curHealth -= count;
-    // Once it is breaking, its clip for that is left to run.
-    if (anim && !dead) anim->Play("Damage");
+    // A clip that shows it breaking is left to run.
+    if (anim && !(dead && anim->HasState("Break"))) anim->Play("Damage");
     if (source) source->PlayOnce(damageClip);
     UpdateSprite();
     debrisEffect.CreateAt(Position());

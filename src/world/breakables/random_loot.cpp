@@ -28,8 +28,8 @@ void RandomLoot::OnDestroyInvoke() {
 }
 
 void RandomLoot::SearchForLoot() {
-    while (calls < kMaxRolls) {
-        ++calls;
+    while (_calls < kMaxRolls) {
+        ++_calls;
         auto candidates = loot;
         std::erase_if(candidates, [roll = RollPercent()](const RandomLootData& row) { return row.chance < roll; });
         if (candidates.empty()) continue;

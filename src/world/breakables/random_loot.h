@@ -29,7 +29,8 @@ public:
 private:
     void OnStart() override;
 
-    int calls = 0;
+    /// The rolls made so far.
+    int _calls = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "world/doors/doors.h"
 
+#include "enemies/conditions.h"
 #include "engine/animation/animator.h"
 #include "world/cameras/camera_flights.h"
 #include "world/doors/key_bag.h"
@@ -26,7 +27,7 @@ void PlacePointer::ShowTarget() {
 DESCRIBE(Key, BASE(PlacePointer), FIELDS(key_id));
 
 void Key::OnTriggerEnter(Collider& other) {
-    if (isTaken || other.Owner().tag != "Character") return;
+    if (isTaken || other.Owner().tag != kHeroTag) return;
     isTaken = true;
     CharKeyBag::AddKey(key_id);
     ShowTarget();
@@ -41,7 +42,7 @@ void DoorSystem::OpenDoor() {
 }
 
 void DoorSystem::OnTriggerEnter(Collider& other) {
-    if (isOpen || !HeroOf(other) || other.Owner().tag != "Character") return;
+    if (isOpen || !HeroOf(other) || other.Owner().tag != kHeroTag) return;
     if (needKey && CharKeyBag::HasKey(key_id)) OpenDoor();
     if (!isFound) ShowTarget();
     isFound = true;

@@ -9,9 +9,9 @@ DESCRIBE(DopplerEffect, FIELDS(dopplerEffectPreff, targetGraphics, useEffect, ef
 
 void DopplerEffect::OnPhysicsStep() {
     if (!useEffect) return;
-    untilNext -= Time::Delta();
-    if (untilNext > 0) return;
-    untilNext = effectDelay;
+    _effectDelay -= Time::Delta();
+    if (_effectDelay > 0) return;
+    _effectDelay = effectDelay;
 
     const GameObject& source = targetGraphics->Owner();
     const Ref<Sprite> image = dopplerEffectPreff.Create({.position = Position(), .angle = source.Angle()});

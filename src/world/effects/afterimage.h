@@ -19,7 +19,8 @@ public:
 private:
     void OnPhysicsStep() override;
 
-    float untilNext = 0;
+    /// Until the next afterimage.
+    float _effectDelay = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "hero/char_handler.h"
 #include "platform/device.h"
+#include "world/switching.h"
 
 namespace game {
 using namespace engine;
@@ -12,7 +13,7 @@ DESCRIBE(HandleDifficulty, FIELDS(easyObject, hardObject));
 void HandleDifficulty::OnEnable() {
     if (!CharHandler::charHandler) return;
     const bool isEasy = CharHandler::charHandler->currentDif == CharChoice::Difficult::EASY;
-    if (const Ref<GameObject> chosen = isEasy ? easyObject : hardObject) chosen->SetActive(true);
+    Activate(isEasy ? easyObject : hardObject);
 }
 
 DESCRIBE(PlatformHandle, FIELDS(onlyPC, onlyAndroid));

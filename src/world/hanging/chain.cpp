@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "enemies/conditions.h"
 #include "enemies/projectiles/abstract_bullet.h"
 #include "engine/physics/hinge.h"
 #include "world/hero_contact.h"
@@ -85,7 +86,7 @@ void ChainWithSaw::OnPhysicsStep() {
 
 void ChainWithSaw::OnTriggerEnter(Collider& other) {
     const Ref<Character> hero = HeroOf(other);
-    if (delay > 0 || !hero || other.Owner().tag != "Character") return;
+    if (delay > 0 || !hero || other.Owner().tag != kHeroTag) return;
     delay = kSawCooldown;
     hero->CutHealth(damage, true);
     const Vec2 away = (hero->Position() - Position() + kSawLift).Normalized();

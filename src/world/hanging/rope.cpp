@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "enemies/conditions.h"
 #include "enemies/projectiles/abstract_bullet.h"
 #include "engine/physics/hinge.h"
 #include "engine/render/line.h"
@@ -43,7 +44,7 @@ void TwoPointsRope::OnFrame() {
 }
 
 void TwoPointsRope::OnTriggerEnter(Collider& other) {
-    if (other.Owner().tag != "Monster" || !other.Get<AbstractBullet>()) return;
+    if (other.Owner().tag != kMonsterTag || !other.Get<AbstractBullet>()) return;
     if (targetRB) {
         targetRB->gravityScale = 1;
         targetRB->Owner().Destroy(kFallTime);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "enemies/conditions.h"
 #include "enemies/projectiles/targeted_bullet.h"
 #include "engine/render/sprite.h"
 #include "world/hero_contact.h"
@@ -60,7 +61,7 @@ void onedamagestone::OnTriggerEnter(Collider& other) {
 DESCRIBE(FallAndDestroy, FIELDS(sr, destoyedSprite, baggage, fallEffect, timeToDestroy));
 
 void FallAndDestroy::OnCollisionEnter(Collider& other) {
-    if (other.Owner().tag != "Ground" || std::exchange(hasLanded, true)) return;
+    if (other.Owner().tag != kGroundTag || std::exchange(hasLanded, true)) return;
     if (baggage) {
         baggage->SetActive(true);
         Owner().DetachChildren();

@@ -1,5 +1,6 @@
 #include "world/hazards/moving_trigger.h"
 
+#include "enemies/conditions.h"
 #include "engine/render/sprite.h"
 #include "world/hero_contact.h"
 #include "world/switching.h"
@@ -42,7 +43,7 @@ void bezdna2::OnTriggerEnter(Collider& other) {
     if (const auto unit = other.Get<Unit>(); unit && Parent != &other.Owner()) {
         unit->ReceiveDamage();
         Deactivate(bezdna);
-    } else if (other.Owner().tag == "Ground") {
+    } else if (other.Owner().tag == kGroundTag) {
         Deactivate(bezdna);
     }
 }

@@ -5,17 +5,15 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "foundation/snapshot/level_packer.h"
+#include "interface/hud/belongings.h"
 #include "interface/results/level_info.h"
-#include "platform/preferences.h"
 #include "world/hero_contact.h"
 
 namespace game {
 using namespace engine;
-using platform::Preferences;
 namespace {
 
 constexpr int kHighestCoinLayer = 20;
-constexpr std::string_view kBankedCoinsKey = "coinsCollected";
 
 }  // namespace
 
@@ -57,20 +55,20 @@ void CoinsCollection::SavePool() {
 }
 
 void CoinsCollection::StartCollection() {
-    coinsPool = Preferences::GetInt(kBankedCoinsKey);
+    coinsPool = BankedCoins();
 }
 
 void CoinsCollection::SavePoolToData() {
-    // The results screen and the shop change the total too, so it is read afresh.
-    coinsPool = Preferences::GetInt(kBankedCoinsKey) + std::exchange(coinsCollected, 0);
+    // The results screen and the shop change the total too, so only the gain is added.
+    AddBankedCoins(std::exchange(coinsCollected, 0));
+    coinsPool = BankedCoins();
     Log::Info("Collected coins now: {}", coinsPool);
-    Preferences::SetInt(kBankedCoinsKey, coinsPool);
 }
 
 DESCRIBE(CoinsHook, FIELDS(coins));
 
 void CoinsHook::OnStart() {
-    coins->text = std::to_string(Preferences::GetInt(kBankedCoinsKey));
+    coins->text = std::to_string(BankedCoins());
 }
 
 }  // namespace game

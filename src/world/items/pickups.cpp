@@ -1,6 +1,7 @@
 #include "world/items/pickups.h"
 
 #include "engine/render/sprite.h"
+#include "interface/hud/belongings.h"
 #include "interface/hud/damage_numbers.h"
 #include "interface/results/level_info.h"
 #include "platform/preferences.h"
@@ -75,8 +76,7 @@ void CollectableItem::UseItem(Character& hero) const {
 }
 
 void CollectableItem::CollectItem(Character& hero) const {
-    const std::string key = "Item_" + link;
-    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+    SetOwnedItems(link, OwnedItems(link) + 1);
     hero.SetSound(Character::kSpellSounds, "Item", false, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "world/lifetime/timed_switches.h"
 
 #include "engine/physics/collider.h"
+#include "world/switching.h"
 
 namespace game {
 using namespace engine;
@@ -28,9 +29,7 @@ void DetachByTime::OnStart() {
 }
 
 void DetachByTime::DetachAll() {
-    for (const Ref<GameObject>& object : objects) {
-        if (object) object->SetActive(true);
-    }
+    for (const Ref<GameObject>& object : objects) Activate(object);
     Owner().DetachChildren();
     Owner().Destroy(timeToDestroy);
 }
@@ -45,7 +44,7 @@ void LateAwakeObjects::OnFrame() {
     delay -= Time::Delta();
     if (objects.empty()) return RemoveComponent();
     if (delay > 0) return;
-    if (objects.front()) objects.front()->SetActive(true);
+    Activate(objects.front());
     objects.erase(objects.begin());
     delay = time;
 }
@@ -59,13 +58,13 @@ void TimedSwitch::OnStart() {
 DESCRIBE(ontime, BASE(TimedSwitch), FIELDS(on));
 
 void ontime::SimpleMethod() {
-    if (on) on->SetActive(true);
+    Activate(on);
 }
 
 DESCRIBE(offtime, BASE(TimedSwitch), FIELDS(of));
 
 void offtime::SimpleMethod() {
-    if (of) of->SetActive(false);
+    Deactivate(of);
 }
 
 DESCRIBE(Ontimecollider, BASE(TimedSwitch), FIELDS(on, on2));

@@ -31,9 +31,9 @@ DESCRIBE(SmartMaterial, FIELDS(textures, renderer, setTime), STATE(INDEX));
 
 void SmartMaterial::OnPhysicsStep() {
     if (textures.empty()) return;
-    untilNext -= Time::Delta();
-    if (untilNext > 0) return;
-    untilNext = setTime;
+    _setTime -= Time::Delta();
+    if (_setTime > 0) return;
+    _setTime = setTime;
     INDEX = NextIndex(INDEX, textures);
     renderer->picture = textures[INDEX];
 }
@@ -46,14 +46,14 @@ void SmartAnimator::OnStart() {
         return RemoveComponent();
     }
     if (frameTime <= 0) frameTime = 1;
-    untilNext = frameTime;
+    _frameTime = frameTime;
 }
 
 void SmartAnimator::OnPhysicsStep() {
     if (IsPlaySuspended() || DistanceToHero(*this) > kSightRange) return;
-    untilNext -= Time::Delta();
-    if (untilNext > 0) return;
-    untilNext = frameTime;
+    _frameTime -= Time::Delta();
+    if (_frameTime > 0) return;
+    _frameTime = frameTime;
     curIndex = NextIndex(curIndex, sprites);
     if (curIndex == 0 && !circled) RemoveComponent();
     Get<Sprite>()->picture = sprites[curIndex];

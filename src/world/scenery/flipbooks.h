@@ -35,7 +35,8 @@ public:
 private:
     void OnPhysicsStep() override;
 
-    float untilNext = 0;
+    /// Until the next picture.
+    float _setTime = 0;
 };
 
 /// Gives its object's sprite the next picture every `frameTime` seconds, while the hero is near.
@@ -52,7 +53,8 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
 
-    float untilNext = 0;
+    /// Until the next picture.
+    float _frameTime = 0;
 };
 
 /// Grows its object from `startScale` to the world scale `scale`, each time it is enabled.

@@ -33,12 +33,12 @@ void LightBlink::OnPhysicsStep() {
 DESCRIBE(ToggleLight, FIELDS(Intensity));
 
 void ToggleLight::OnStart() {
-    restingIntensity = Get<Light>()->intensity;
-    headStart = Random::Range(kLeastHeadStart, kMostHeadStart);
+    initInt = Get<Light>()->intensity;
+    rabd = Random::Range(kLeastHeadStart, kMostHeadStart);
 }
 
 void ToggleLight::OnFrame() {
-    Get<Light>()->intensity = restingIntensity + CurveAt(Time::Now() + headStart);
+    Get<Light>()->intensity = initInt + CurveAt(Time::Now() + rabd);
 }
 
 float ToggleLight::CurveAt(double time) const {

@@ -39,8 +39,10 @@ private:
 
     float CurveAt(double time) const;
 
-    float restingIntensity = 0;
-    float headStart = 0;
+    /// The light's intensity at rest.
+    float initInt = 0;
+    /// Its head start along the curve, in seconds.
+    float rabd = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "world/staging/interactable.h"
 
+#include "enemies/conditions.h"
 #include "engine/physics/collider.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void Interactable::OnTriggerExit(Collider& other) {
 
 bool Interactable::Qualifies(const Collider& other) const {
     if (layer == ReactionLayer::ALL) return true;
-    return other.Owner().tag == (layer == ReactionLayer::PLAYER ? "Character" : "Monster");
+    return other.Owner().tag == (layer == ReactionLayer::PLAYER ? kHeroTag : kMonsterTag);
 }
 
 DESCRIBE(EventZone, BASE(Interactable), FIELDS(onEnter, onExit));

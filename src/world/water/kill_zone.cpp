@@ -1,8 +1,10 @@
 #include "world/water/kill_zone.h"
 
+#include "enemies/conditions.h"
 #include "enemies/enemy.h"
 #include "engine/physics/body.h"
 #include "online/achievements/achievement_manager.h"
+#include "world/hazards/brittle_hazards.h"
 #include "world/hero_contact.h"
 #include "world/items/jumping_item.h"
 
@@ -11,8 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLethalDamage = 99999;
-/// A doomed hero who turns up this far above where he fell in was taken out by a restart.
-constexpr float kRescueHeight = 2;
 constexpr Vec2 kItemReturnOffset{0, 2};
 constexpr float kSplashCooldown = 1;
 
@@ -26,11 +26,14 @@ void ReportFall(const Character& hero) {
 
 DESCRIBE(Diechar);
 
+void Diechar::ForgetHero() {
+    for (const auto& zone : FindAll<Diechar>()) zone->doomed = nullptr;
+}
+
 void Diechar::OnTriggerEnter(Collider& other) {
-    if (const auto item = other.Get<JumpingItem>(); item && other.Owner().tag == "Item") return item->Hide();
+    if (const auto item = other.Get<JumpingItem>(); item && other.Owner().tag == kItemTag) return item->Hide();
     if (const auto hero = HeroOf(other); hero && other.Is<CircleCollider>()) {
         doomed = hero;
-        entryHeight = hero->Position().y;
         KillHero();
     }
     if (IsEnemyFoot(other)) other.Get<Enemy>()->Kill();
@@ -41,7 +44,7 @@ void Diechar::OnPhysicsStep() {
 }
 
 void Diechar::KillHero() {
-    if (!doomed->isDead && doomed->Position().y < entryHeight + kRescueHeight) {
+    if (!doomed->isDead) {
         doomed->CutHealth(kLethalDamage, false);
         if (!doomed->isDead) return;
         ReportFall(*doomed);
@@ -50,7 +53,8 @@ void Diechar::KillHero() {
 }
 
 void Diechar::OnCollisionEnter(Collider& other) {
-    if (other.Owner().tag != "Item" || !Character::activeCharacter) return;
+    // A falling stone bears the same tag as loot, and must not be handed back onto the hero's head.
+    if (other.Owner().tag != kItemTag || other.Get<BrittleHazard>() || !Character::activeCharacter) return;
     other.SetPosition(Character::activeCharacter->Position() + kItemReturnOffset);
     if (const auto body = other.Get<Body>()) body->SetVelocity({});
     if (const auto item = other.Get<JumpingItem>()) item->Show();

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "enemies/conditions.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -38,7 +39,7 @@ void Wave::OnStart() {
 }
 
 void Wave::OnTriggerEnter(Collider& other) {
-    if (other.Owner().tag != "Character") return;
+    if (other.Owner().tag != kHeroTag) return;
     const int middle = RoundToInt((other.Position().x - Position().x) / STEP_PER_VERTEX);
     if (middle <= kSplashReach || middle >= size() - 1 - kSplashReach) return;
     for (int i = 0; i < std::ssize(kSplash); ++i) vertex[middle - kSplashReach + i].y = kSplash[i];
