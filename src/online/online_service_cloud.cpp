@@ -4,6 +4,7 @@
 #include "online/callbacks.h"
 #include "online/online_service.h"
 #include "online/text_fields.h"
+#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;
@@ -17,11 +18,6 @@ namespace {
 constexpr int kLastLevel = 21;
 constexpr std::pair<std::string_view, const char*> kBagKeys[] = {
     {"EC", "SiviCupcake"}, {"EP", "Energy"}, {"IP", "Immortality"}, {"HP", "Health"}};
-
-void OpenLevelsUpTo(int last) {
-    for (int level = 1; level <= last; ++level) Preferences::SetInt(fmt::format("LevelVisible_{}", level), 1);
-    Preferences::SetInt("lastOpenLevel", last);
-}
 
 /// An item is "key:value".
 void ApplyItem(std::string_view item) {

@@ -146,6 +146,23 @@ TEST_F(Bubbles, PibboChattersOnlyAtAHeroWhoStandsStillAndNeverRepeatsHimself) {
     Run("wait 2\n expect Character.lockPlayer == true");
 }
 
+TEST_F(Bubbles, TheHeroThinksAloudOnTheRunButNeverOverAHintOrWhenDead) {
+    OpenYard();
+    Run("spawn travel_chatter -50 0\n set UIDialogIterator.timeToSpeak 2\n key down D");
+    Run("until UIDialogFrame.count == 1 2.2\n wait 0.5\n key up D");
+    const std::optional<Vec2> bubble = FindFirst<UIDialogFrame>()->rect->WorldPoint();
+    ASSERT_TRUE(bubble);
+    EXPECT_NEAR(bubble->x, Hero().Position().x, 0.3f);
+
+    Say("{pibbo: chatter.dark}");
+    Run("set UIDialogIterator.timeLepse 2\n wait 2");
+    EXPECT_TRUE(FindFirst<UIDialogFrame>()->IsScripted());
+    Run("until UIDialogIterator.timeLepse < 1 5\n until UIDialogFrame.count == 1 0.1");
+
+    Hero().CutHealth(Hero().maxHealth, false);
+    Run("until UIDialogFrame.count == 0 4\n wait 1\n expect Character.isDead == true\n expect UIDialogFrame.count == 0");
+}
+
 TEST_F(Bubbles, ASceneZoneEndsByWalkingOutOrByASkip) {
     for (const std::string ending : {"key down D\n wait 1.5\n key up D", "key tap Space\n wait 0.7"}) {
         OpenYard();

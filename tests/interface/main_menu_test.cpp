@@ -61,6 +61,20 @@ TEST_P(MenuRouteTest, EveryPanelIsReachedAndLeftByOneStep) {
     }
 }
 
+TEST_P(MenuRouteTest, TheTutorialStartsFromItsOfferAndLaterFromTheControlsPage) {
+    if (GetParam() == Hand::Touch) options.device.kind = platform::DeviceKind::Phone;
+    OpenMenu();
+    Press("TutorialOffer/Accept");
+    Run("until scene == tutorial 10");
+
+    Restart();
+    OpenMenu();
+    EXPECT_FALSE(Shows("TutorialOffer"));
+    Press("Tools/Controls");
+    Press("Actions/Tutorial");
+    Run("until scene == tutorial 10");
+}
+
 INSTANTIATE_TEST_SUITE_P(ByHand, MenuRouteTest,
                          testing::Values(Hand::Mouse, Hand::Touch, Hand::Keyboard, Hand::Gamepad));
 

@@ -142,9 +142,7 @@ void UIInputsSettings::Bind(KeyCode key) {
 }
 
 void UIInputsSettings::SkipToDefault() {
-    UIModalWindow::ShowModal([screen = Ref(this)](bool answer) { screen->ModalAnswerSkipToDefault(answer); },
-                             FixedText(srcTag::ResetParams), FixedText(srcTag::ResetDesc), FixedText(srcTag::yes),
-                             FixedText(srcTag::no), SettingsPackage::Load().StrLang);
+    UIModalWindow::AskYesOrNo(srcTag::ResetParams, srcTag::ResetDesc, [screen = Ref(this)](bool answer) { screen->ModalAnswerSkipToDefault(answer); });
 }
 
 void UIInputsSettings::ModalAnswerSkipToDefault(bool answer) {

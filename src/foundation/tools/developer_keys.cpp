@@ -8,6 +8,7 @@
 #include "online/online_service.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;
@@ -76,8 +77,7 @@ void PlayerPrefsPlus::CleanAll() {
 }
 
 void PlayerPrefsPlus::OpenAll() {
-    for (int level = 1; level <= kLastLevel; ++level) Preferences::SetInt(fmt::format("LevelVisible_{}", level), 1);
-    Preferences::SetInt("lastOpenLevel", kLastLevel);
+    OpenLevelsUpTo(kLastLevel);
     Preferences::SetInt("CharZorun", kHeroUnlocked);
     Preferences::SetInt("CharSivi", kHeroUnlocked);
     Preferences::Save();

@@ -31,6 +31,8 @@ public:
     bool readyToDestroy = false;
 
     void Initialize(const DialogFrame& line);
+    /// A trigger of the level queued its line.
+    bool IsScripted() const { return static_cast<bool>(frame.parentCreator); }
 
     static float CalculateSpeachTime(std::string_view text);
     /// The time that `field` takes to say, as a percentage of that of `primal`.

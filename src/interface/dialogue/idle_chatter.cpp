@@ -5,6 +5,7 @@
 #include "hero/character.h"
 #include "interface/dialogue/portrait_dialogue.h"
 #include "interface/dialogue/speech_bubbles.h"
+#include "interface/dialogue/bubble.h"
 
 namespace game {
 using namespace engine;
@@ -16,8 +17,13 @@ constexpr int kMostDraws = 100;
 
 bool IsQuietMoment() {
     const Ref<Character> hero = Character::activeCharacter;
-    return hero && !hero->lockPlayer && !UIPortretDialogs::isEnabled && !UIDialogs::isEnabled() &&
+    return hero && !hero->isDead && !hero->lockPlayer && !UIPortretDialogs::isEnabled && !UIDialogs::isEnabled() &&
            !BossRoom::IsInited();
+}
+
+/// The queue is empty as soon as the last line appears, and chatter would wipe that away half read.
+bool IsScriptedLineShowing() {
+    return std::ranges::any_of(FindAll<UIDialogFrame>(), [](Ref<UIDialogFrame> bubble) { return bubble->IsScripted(); });
 }
 
 }  // namespace
@@ -36,7 +42,7 @@ void IdleChatter::OnFrame() {
     if (!IsQuietMoment()) return;
     BeforeCounting();
     timeLepse += Time::Delta();
-    if (timeLepse < timeToSpeak || dialogFrames.empty()) return;
+    if (timeLepse < timeToSpeak || dialogFrames.empty() || IsScriptedLineShowing()) return;
 
     timeLepse = 0;
     lastID = GetRandomSpeech();
@@ -44,7 +50,8 @@ void IdleChatter::OnFrame() {
 }
 
 void UIDialogIterator::BeforeCounting() {
-    SetPosition(Character::activeCharacter->Position() + kAboveHead);
+    // Only a bubble hangs on this object, and it would judder at the hero's true place.
+    SetPosition(Character::activeCharacter->Owner().DrawnTransform().origin + kAboveHead);
 }
 
 void WaitDialogs::BeforeCounting() {

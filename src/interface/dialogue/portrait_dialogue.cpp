@@ -5,6 +5,7 @@
 
 #include "engine/ui.h"
 #include "world/hero_contact.h"
+#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;
@@ -12,10 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kShuffleRange = 1000;
-
-void LockHero(bool lock) {
-    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(lock);
-}
 
 /// Takes a copy, since a handler that starts another dialogue replaces the panel's events.
 void Announce(Event event) {
@@ -70,8 +67,7 @@ void UIPortretDialogs::ShowCurrent() {
     if (dialogParts.empty()) return Finish();
 
     const PortretDialogPart& line = currentPart = dialogParts.front();
-    const Ref<Character> hero = Character::activeCharacter;
-    if (line.forceRotate && line.rotateTarget && hero) hero->Flip(line.rotateTarget->Position().x < hero->Position().x);
+    if (line.forceRotate && line.rotateTarget) TurnHeroTowards(*line.rotateTarget);
     isQuestion = line.isQuestion;
 
     const std::string replica = TovinSystem::GetTranslate(line.translatesReplica, line.replica_rus, line.replica_eng);

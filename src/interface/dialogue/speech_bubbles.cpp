@@ -11,6 +11,7 @@
 #include "interface/dialogue/skip_prompt.h"
 #include "interface/menus/pause_manager.h"
 #include "world/hero_contact.h"
+#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;
@@ -24,7 +25,7 @@ Ref<Sprite> CompanionSprite() {
 }
 
 void DirectHero(Character& hero, const DialogFrame& line) {
-    if (line.forceRotate && line.rotateTarget) hero.Flip(line.rotateTarget->Position().x < hero.Position().x);
+    if (line.forceRotate && line.rotateTarget) TurnHeroTowards(*line.rotateTarget);
     if (line.togglePlayer) {
         Log::Info("{}", line.text_eng);
         hero.ToggleLock();
@@ -73,7 +74,7 @@ void UIDialogs::EndDialogue() {
     if (std::ranges::any_of(frames, &DialogFrame::hidePlayer)) ShowHero();
     if (std::ranges::count(frames, ToggleVar::On, &DialogFrame::levelToggle) > 0) CharHandler::ShowLevel();
     frames.clear();
-    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(false);
+    LockHero(false);
 }
 
 void UIDialogs::OnStart() {

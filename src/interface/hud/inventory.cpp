@@ -10,6 +10,7 @@
 #include "interface/menus/pause_manager.h"
 #include "online/achievements/achievement_manager.h"
 #include "world/lifetime/self_destroy.h"
+#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;
@@ -64,14 +65,14 @@ void UIGameInventory::ShowInventory() {
     if (UIPauseManager::isPaused() || UIPauseManager::IsScreenTaken()) return;
     inventoryField->SetActive(true);
     openButton->SetActive(false);
-    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(true);
+    LockHero(true);
     ReadCounts();
 }
 
 void UIGameInventory::HideInventory() {
     inventoryField->SetActive(false);
     openButton->SetActive(true);
-    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(false);
+    LockHero(false);
     UseItems();
 }
 

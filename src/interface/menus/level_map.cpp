@@ -7,40 +7,35 @@
 #include "foundation/text/fixed_texts.h"
 #include "hero/char_handler.h"
 #include "interface/menus/modal_window.h"
-#include "platform/preferences.h"
+#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;
-using platform::Preferences;
 
 namespace {
 
 constexpr float kDimmestPulse = 0.7f;
 
-std::string OpenKey(int position) {
-    return fmt::format("LevelVisible_{}", position);
-}
-
 std::string ProgressOf(int position) {
-    return fmt::format("{}%", RoundToInt(Preferences::GetFloat(fmt::format("levelProgressID{}", position))));
+    return fmt::format("{}%", RoundToInt(LevelProgress(position)));
 }
 
 }  // namespace
 
 int UIMapDraw::GetLastOpenLevel() {
     int position = LEVELS_COUNT;
-    while (position > 1 && Preferences::GetInt(OpenKey(position)) <= 0) --position;
+    while (position > 1 && !IsLevelOpen(position)) --position;
     return position;
 }
 
 void UIMapDraw::Redraw() {
-    Preferences::SetInt(OpenKey(LEVELS_COUNT + 1), 1);
+    MarkLevelOpen(LEVELS_COUNT + 1);
     ShowChoices(false);
     if (heroChoice) heroChoice->SetActive(false);
 
     const int last = GetLastOpenLevel();
     Log::Info("{}[!!!!!!!]", last);
-    Preferences::SetInt("lastOpenLevel", last);
+    NoteLastOpenLevel(last);
 
     nextLevel = 0;
     for (int index = 0; index < std::ssize(levels); ++index) {
@@ -58,8 +53,9 @@ void UIMapDraw::Redraw() {
 void UIMapDraw::TurnToNextLevel() {
     if (levels.empty()) return;
     const GameObject& entry = levels[nextLevel].image->Owner();
-    for (const LevelData& level : levels)
+    for (const LevelData& level : levels) {
         level.image->Get<Button>()->firstFocus = level.image == levels[nextLevel].image;
+    }
 
     const Ref<Scroll> view = entry.GetInParents<Scroll>();
     const auto viewPlace = Locate(view->Owner());
@@ -112,7 +108,7 @@ void UIMapDraw::ModalCallback(bool value) {
 }
 
 void OpenLevelMap::OpenLevel() {
-    if (handler) Preferences::SetInt(OpenKey(handler->openLevelID), 1);
+    if (handler) MarkLevelOpen(handler->openLevelID);
 }
 
 DESCRIBE(UIMapDraw::LevelData, FIELDS(name, image, progress, levelID, hidden));

@@ -1,6 +1,5 @@
 #include "interface/menus/menu_panels.h"
 
-#include "foundation/settings/settings_data.h"
 #include "foundation/text/fixed_texts.h"
 #include "interface/menus/modal_window.h"
 #include "platform/device.h"
@@ -39,11 +38,9 @@ void UITotalMenuManager::OpenMenuPanel(int ID) {
 }
 
 void UITotalMenuManager::ExitGame() {
-    const auto answer = [](bool yes) {
+    UIModalWindow::AskYesOrNo(srcTag::ExitGame, srcTag::ExitGameQuestion, [](bool yes) {
         if (yes) platform::Device::Quit();
-    };
-    UIModalWindow::ShowModal(answer, FixedText(srcTag::ExitGame), FixedText(srcTag::ExitGameQuestion),
-                             FixedText(srcTag::yes), FixedText(srcTag::no), SettingsPackage::Load().StrLang);
+    });
 }
 
 using MenuWindow = UITotalMenuManager::MenuWindow;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/text.h"
 #include "foundation/text/translated_text.h"
+#include "foundation/settings/settings_data.h"
+#include "foundation/text/fixed_texts.h"
 
 namespace game {
 using namespace engine;
@@ -15,6 +17,11 @@ void UIModalWindow::ShowModal(ReturnValue returnValue, const ModalSource& header
     modalWindow->content->text = content.In(currLang);
     modalWindow->yesText->text = yesText.In(currLang);
     modalWindow->noText->text = noText.In(currLang);
+}
+
+void UIModalWindow::AskYesOrNo(srcTag header, srcTag question, ReturnValue returnValue) {
+    ShowModal(std::move(returnValue), FixedText(header), FixedText(question), FixedText(srcTag::yes),
+              FixedText(srcTag::no), SettingsPackage::Load().StrLang);
 }
 
 void UIModalWindow::ButtonCallback(bool value) {

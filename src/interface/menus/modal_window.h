@@ -11,6 +11,7 @@ class Text;
 
 namespace game {
 
+enum class srcTag;
 struct ModalSource;
 
 /// The scene's yes-or-no window. A new question replaces the one that is waiting, which then gets no answer.
@@ -28,6 +29,8 @@ public:
 
     static void ShowModal(ReturnValue returnValue, const ModalSource& header, const ModalSource& content,
                           const ModalSource& yesText, const ModalSource& noText, const std::string& currLang);
+    /// A question of fixed texts, in the player's language.
+    static void AskYesOrNo(srcTag header, srcTag question, ReturnValue returnValue);
 
     /// The window hides first, so that the answer may ask the next question.
     void ButtonCallback(bool value);

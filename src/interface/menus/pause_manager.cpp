@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "platform/services/adverts.h"
 #include "survival/survival.h"
+#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;
@@ -21,10 +22,6 @@ using platform::Device;
 namespace {
 
 constexpr float kClosingTime = 0.6f;
-
-void LockHero(bool locked) {
-    if (Character::activeCharacter) Character::activeCharacter->LockPlayer(locked);
-}
 
 }  // namespace
 

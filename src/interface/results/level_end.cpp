@@ -9,6 +9,7 @@
 #include "online/achievements/achievement_manager.h"
 #include "online/analytics.h"
 #include "world/flow/level_exit.h"
+#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;
@@ -116,7 +117,7 @@ float UILevelEnd::StoreAverage() const {
     for (int category = 0; category < kCategories; ++category) sum += Completion(category);
     const float average = sum / kCategories;
 
-    Preferences::SetFloat(fmt::format("levelProgressID{}", LevelNumber()), average);
+    SetLevelProgress(LevelNumber(), average);
     Preferences::Save();
     return average;
 }

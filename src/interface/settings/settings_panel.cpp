@@ -14,14 +14,6 @@ namespace game {
 using namespace engine;
 using platform::Device;
 
-namespace {
-
-void Ask(srcTag header, srcTag question, UIModalWindow::ReturnValue onAnswer) {
-    UIModalWindow::ShowModal(std::move(onAnswer), FixedText(header), FixedText(question), FixedText(srcTag::yes),
-                             FixedText(srcTag::no), SettingsPackage::Load().StrLang);
-}
-
-}  // namespace
 
 int ClosestResolution(std::span<const CustomResolution> resolutions, Vec2 display) {
     constexpr float kFar = std::numeric_limits<float>::max();
@@ -84,7 +76,7 @@ int UIMenuSettings::ValidResolution(int ID) const {
 }
 
 void UIMenuSettings::SaveSettings() {
-    Ask(srcTag::saving, srcTag::SaveParams, [panel = Ref(this)](bool save) {
+    UIModalWindow::AskYesOrNo(srcTag::saving, srcTag::SaveParams, [panel = Ref(this)](bool save) {
         if (!save) return panel->CancelSettings();
         panel->SaveAll();
         UITotalMenuManager::OpenMenu(kMainPanel);
@@ -92,7 +84,7 @@ void UIMenuSettings::SaveSettings() {
 }
 
 void UIMenuSettings::CancelSettings() {
-    Ask(srcTag::Cancel, srcTag::CancelDesc, [panel = Ref(this)](bool discard) {
+    UIModalWindow::AskYesOrNo(srcTag::Cancel, srcTag::CancelDesc, [panel = Ref(this)](bool discard) {
         if (!discard) return;
         panel->LoadSettings();
         UITotalMenuManager::OpenMenu(kMainPanel);

@@ -14,6 +14,9 @@ using platform::Preferences;
 
 namespace {
 
+/// The slot whose titles go to the log, as a sign that the translations are there.
+constexpr std::size_t kLoggedSlot = 1;
+
 bool SwitchIsRussian() {
     return SettingManager::GetLangID() > 0;
 }
@@ -43,6 +46,7 @@ void UIShopItem::ClickItem() {
 }
 
 void ShopManager::OnEnable() {
+    for (const ShopItem& item : shopObjects) Log::Info(" translate:{}", item.title.translates[kLoggedSlot]);
     shopManager = this;
     Reload();
 }
@@ -85,7 +89,9 @@ void ShopManager::SelectItem(int ID) {
 
 void ShopManager::ShowMoreInfo() {
     if (!Has(selectedID)) return;
+    Log::Info("Я ДЕБАГ");
     fullTitle->text = shopObjects[selectedID].title.ToString();
+    Log::Info("{}", fullTitle->text);
     fullDesc->text = shopObjects[selectedID].fullDescription.ToString();
     fullDescPanel->SetActive(true);
 }

@@ -65,8 +65,7 @@ void UIModalAbilityUpgrade::OnUpgrade() {
 }
 
 void UIModalAbilityUpgrade::OnUpgradeTry() {
-    UIModalWindow::ShowModal(ResultModal, FixedText(srcTag::nec), FixedText(srcTag::tane), FixedText(srcTag::yes),
-                             FixedText(srcTag::no), SettingsPackage::Load().StrLang);
+    UIModalWindow::AskYesOrNo(srcTag::nec, srcTag::tane, ResultModal);
 }
 
 void UIModalAbilityUpgrade::ResultModal(bool result) {

@@ -4,6 +4,7 @@
 
 #include "interface/dialogue/skip_prompt.h"
 #include "world/hero_contact.h"
+#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;
@@ -11,10 +12,6 @@ namespace {
 
 constexpr float kTargetTolerance = 0.01f;
 constexpr float kHeroTolerance = 0.1f;
-
-void LockHero(bool lock) {
-    if (const Ref<Character> hero = Character::activeCharacter) hero->LockPlayer(lock);
-}
 
 }  // namespace
 
