@@ -1,10 +1,10 @@
 #include "engine/core.h"
 #include "interface/hud/belongings.h"
 #include "interface/menus/menu_widgets.h"
+#include "interface/results/story_progress.h"
 #include "online/callbacks.h"
 #include "online/online_service.h"
 #include "online/text_fields.h"
-#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;

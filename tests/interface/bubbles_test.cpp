@@ -160,7 +160,8 @@ TEST_F(Bubbles, TheHeroThinksAloudOnTheRunButNeverOverAHintOrWhenDead) {
     Run("until UIDialogIterator.timeLepse < 1 5\n until UIDialogFrame.count == 1 0.1");
 
     Hero().CutHealth(Hero().maxHealth, false);
-    Run("until UIDialogFrame.count == 0 4\n wait 1\n expect Character.isDead == true\n expect UIDialogFrame.count == 0");
+    Run("until UIDialogFrame.count == 0 4\n wait 1\n expect Character.isDead == true\n expect UIDialogFrame.count == "
+        "0");
 }
 
 TEST_F(Bubbles, ASceneZoneEndsByWalkingOutOrByASkip) {

@@ -32,8 +32,8 @@ TEST_F(SmallHooks, AVariantShowsByTheTwoLanguageSwitch) {
     OpenYard();
     for (const int lang : {0, 1}) {
         SettingsPackage::Save({.lang = lang});
-        const Ref<GameObject> sign =
-            Spawn("{SwitcherLangwichObject: {Eng: Eng, Rus: Rus}, children: {Eng: {active: false}, Rus: {active: false}}}");
+        const Ref<GameObject> sign = Spawn(
+            "{SwitcherLangwichObject: {Eng: Eng, Rus: Rus}, children: {Eng: {active: false}, Rus: {active: false}}}");
         RunFrames();
         EXPECT_EQ(sign->FindChild("Eng")->IsActive(), lang == 0);
         EXPECT_EQ(sign->FindChild("Rus")->IsActive(), lang == 1);
@@ -61,7 +61,7 @@ TEST_F(SmallHooks, APhoneMeasuresItsFramesAndQuitsOnBack) {
     OpenYard();
     EXPECT_NEAR(Number("AndroidFPS.totalFps"), 60, 4);
     Spawn("BackButtonAndroid: {}");
-    Run("key tap Escape");
+    EXPECT_THROW(Run("key tap Escape"), std::exception);  // The driver finds the game gone.
     EXPECT_TRUE(platform::Device::IsQuitting());
 }
 

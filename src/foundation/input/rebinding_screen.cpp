@@ -142,7 +142,8 @@ void UIInputsSettings::Bind(KeyCode key) {
 }
 
 void UIInputsSettings::SkipToDefault() {
-    UIModalWindow::AskYesOrNo(srcTag::ResetParams, srcTag::ResetDesc, [screen = Ref(this)](bool answer) { screen->ModalAnswerSkipToDefault(answer); });
+    UIModalWindow::AskYesOrNo(srcTag::ResetParams, srcTag::ResetDesc,
+                              [screen = Ref(this)](bool answer) { screen->ModalAnswerSkipToDefault(answer); });
 }
 
 void UIInputsSettings::ModalAnswerSkipToDefault(bool answer) {

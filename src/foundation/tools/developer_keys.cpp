@@ -4,11 +4,11 @@
 
 #include "engine/core.h"
 #include "engine/input/input.h"
+#include "interface/results/story_progress.h"
 #include "online/achievements/achievements_base.h"
 #include "online/online_service.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;

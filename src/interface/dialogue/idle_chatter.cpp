@@ -3,9 +3,9 @@
 #include "bosses/boss_room.h"
 #include "foundation/smart_math.h"
 #include "hero/character.h"
+#include "interface/dialogue/bubble.h"
 #include "interface/dialogue/portrait_dialogue.h"
 #include "interface/dialogue/speech_bubbles.h"
-#include "interface/dialogue/bubble.h"
 
 namespace game {
 using namespace engine;
@@ -23,7 +23,8 @@ bool IsQuietMoment() {
 
 /// The queue is empty as soon as the last line appears, and chatter would wipe that away half read.
 bool IsScriptedLineShowing() {
-    return std::ranges::any_of(FindAll<UIDialogFrame>(), [](Ref<UIDialogFrame> bubble) { return bubble->IsScripted(); });
+    return std::ranges::any_of(FindAll<UIDialogFrame>(),
+                               [](Ref<UIDialogFrame> bubble) { return bubble->IsScripted(); });
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/ui.h"
-#include "world/hero_contact.h"
 #include "hero/scripted_hero.h"
+#include "world/hero_contact.h"
 
 namespace game {
 using namespace engine;

@@ -6,12 +6,12 @@
 #include "foundation/sound/mixer.h"
 #include "hero/char_handler.h"
 #include "hero/follower.h"
+#include "hero/scripted_hero.h"
 #include "interface/dialogue/answer_menu.h"
 #include "interface/dialogue/bubble.h"
 #include "interface/dialogue/skip_prompt.h"
 #include "interface/menus/pause_manager.h"
 #include "world/hero_contact.h"
-#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;

@@ -5,12 +5,12 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "hero/character.h"
+#include "hero/scripted_hero.h"
 #include "interface/hud/belongings.h"
 #include "interface/hud/damage_numbers.h"
 #include "interface/menus/pause_manager.h"
 #include "online/achievements/achievement_manager.h"
 #include "world/lifetime/self_destroy.h"
-#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;

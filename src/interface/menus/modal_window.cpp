@@ -1,9 +1,9 @@
 #include "interface/menus/modal_window.h"
 
 #include "engine/ui/text.h"
-#include "foundation/text/translated_text.h"
 #include "foundation/settings/settings_data.h"
 #include "foundation/text/fixed_texts.h"
+#include "foundation/text/translated_text.h"
 
 namespace game {
 using namespace engine;

@@ -5,6 +5,7 @@
 #include "foundation/loading/scene_loader.h"
 #include "hero/char_handler.h"
 #include "hero/character.h"
+#include "hero/scripted_hero.h"
 #include "interface/dialogue/portrait_dialogue.h"
 #include "interface/dialogue/speech_bubbles.h"
 #include "interface/hud/inventory.h"
@@ -13,7 +14,6 @@
 #include "platform/device.h"
 #include "platform/services/adverts.h"
 #include "survival/survival.h"
-#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;

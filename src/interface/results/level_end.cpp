@@ -6,10 +6,10 @@
 #include "foundation/sound/mixer.h"
 #include "hero/character.h"
 #include "interface/hud/belongings.h"
+#include "interface/results/story_progress.h"
 #include "online/achievements/achievement_manager.h"
 #include "online/analytics.h"
 #include "world/flow/level_exit.h"
-#include "interface/results/story_progress.h"
 
 namespace game {
 using namespace engine;

@@ -14,7 +14,6 @@ namespace game {
 using namespace engine;
 using platform::Device;
 
-
 int ClosestResolution(std::span<const CustomResolution> resolutions, Vec2 display) {
     constexpr float kFar = std::numeric_limits<float>::max();
     Vec2 best{kFar, kFar};

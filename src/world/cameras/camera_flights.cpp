@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "hero/scripted_hero.h"
 #include "interface/dialogue/skip_prompt.h"
 #include "world/hero_contact.h"
-#include "hero/scripted_hero.h"
 
 namespace game {
 using namespace engine;
