@@ -10,7 +10,7 @@ pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sqlite3 libcurl pugixml nlohmann_json)
 
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE box2d::box2d spdlog::spdlog)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE box2d::box2d spdlog::spdlog ${CMAKE_DL_LIBS})
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM)

@@ -7,6 +7,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/driver_chatter.h"
 #include "engine/content/library.h"
 #include "engine/content/phrase.h"
 #include "engine/content/scenes.h"
@@ -74,9 +75,15 @@ App::App(const Options& options)
       preferences(options.dataFolder / "preferences.db") {
     Log::Info("Three Embers {}", Device::AppVersion());
     if (const auto installed = InstalledFolder(); !installed.empty()) Sound::UseFolder(installed / "sounds");
+    if (options.windowed && !options.verbose) SilenceSoundDrivers();
     Random::Seed(options.seed);
     AddSystems(options);
     Scenes::Load(kBootScene);
+    // A window with nothing to show would stay black for ever.
+    if (options.windowed && !Scenes::IsBusy()) {
+        throw std::runtime_error(
+            fmt::format("the game's content in {} is missing or damaged", options.contentFolder.string()));
+    }
 }
 
 App::~App() {

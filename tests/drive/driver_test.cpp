@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <csignal>
+
 #include "engine/input/input.h"
 #include "platform/preferences.h"
 #include "support/game_test.h"
@@ -133,6 +135,25 @@ children:
     Run("wait 0.1\n spawn menu 0 0\n wait 0.1\n click Go\n set Cover:active false");
     EXPECT_THAT(FailureOf("click menu/Go"), HasSubstr("a complaint"));
     EXPECT_THAT(FailureOf("touch tap Go"), HasSubstr("a complaint"));
+}
+
+TEST_F(DriverTest, ThePreferencesAreSavedOnLosingFocusEvenIfTheGameIsThenKilled) {
+    EXPECT_EXIT((Run("wait 0.1\n set pref:coins 7\n system unfocus"), std::raise(SIGKILL)),
+                testing::KilledBySignal(SIGKILL), "");
+    Run("expect pref:coins == 7");
+}
+
+TEST_F(DriverTest, ATerminationSignalEndsTheGameInGoodOrder) {
+    const auto playUntilTerminated = [this] {
+        app::App::QuitOnSignals();
+        app::App game(options);
+        for (int frame = 1; game.IsRunning(); ++frame) {
+            game.RunFrame();
+            if (frame == 3) std::raise(SIGTERM);
+        }
+    };
+    EXPECT_EXIT((playUntilTerminated(), std::_Exit(0)), testing::ExitedWithCode(0), "");
+    Run("expect pref:framesAtQuit == 3");
 }
 
 TEST_F(DriverTest, ARestartKeepsThePreferencesAndNothingElse) {

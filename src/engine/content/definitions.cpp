@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr int kDeepestNesting = 64;
-
 using Entries = std::vector<Node::Entry>;
 
 Node& ValueAt(Entries& entries, const std::string& key) {
@@ -21,9 +19,13 @@ Entries EntriesOf(const Node& map) {
     return {map.Entries().begin(), map.Entries().end()};
 }
 
-Node LoadBase(std::string_view kind, const Node& name, int depth) {
-    if (depth > kDeepestNesting) name.Fail("this extends or contains itself");
-    return Library::Current().Load(kind, name);
+/// The names of the documents that are being resolved, outermost first.
+using Lineage = std::vector<std::string>;
+
+Lineage Extended(Lineage lineage, const Node& name) {
+    if (std::ranges::count(lineage, name.AsString()) > 0) name.Fail("this extends or contains itself");
+    lineage.push_back(name.AsString());
+    return lineage;
 }
 
 /// A component that says `replaces` takes over the place and the values of an inherited one. Gives its own values.
@@ -39,16 +41,16 @@ Node TakeOverComponent(Entries& entries, const Node::Entry& component) {
     return Node::Map(std::move(own), component.value.Where());
 }
 
-Node Overlay(const Node& base, const Node& definition, int depth);
+Node Overlay(const Node& base, const Node& definition, const Lineage& lineage);
 
-Node OverlayChildren(const Node& base, const Node& children, int depth) {
+Node OverlayChildren(const Node& base, const Node& children, const Lineage& lineage) {
     Entries entries = EntriesOf(base);
     for (const Node::Entry& child : children.Entries()) {
         Library::Current().Attempt([&] {
             const Node inherited = base[child.key];
             const Node resolved = IsRemoved(child.value)
                                       ? child.value
-                                      : Overlay(IsRemoved(inherited) ? Node() : inherited, child.value, depth + 1);
+                                      : Overlay(IsRemoved(inherited) ? Node() : inherited, child.value, lineage);
             ValueAt(entries, child.key) = resolved;
         });
     }
@@ -56,13 +58,13 @@ Node OverlayChildren(const Node& base, const Node& children, int depth) {
 }
 
 /// Lays a definition over one that is resolved already.
-Node Overlay(const Node& base, const Node& definition, int depth) {
-    if (definition.IsScalar()) return Overlay(base, Node::Map({{"extends", definition}}, definition.Where()), depth);
+Node Overlay(const Node& base, const Node& definition, const Lineage& lineage) {
+    if (definition.IsScalar()) return Overlay(base, Node::Map({{"extends", definition}}, definition.Where()), lineage);
 
     Node inherited = base;
     const Node parents = definition["extends"];
     for (const Node& name : parents.Items())
-        inherited = Overlay(inherited, LoadBase("templates", name, depth), depth + 1);
+        inherited = Overlay(inherited, Library::Current().Load("templates", name), Extended(lineage, name));
 
     Entries entries = EntriesOf(inherited);
     for (const Node::Entry& entry : definition.Entries()) {
@@ -73,7 +75,7 @@ Node Overlay(const Node& base, const Node& definition, int depth) {
         const bool isBareComponent =
             value.IsNull() && merged.IsMap() && std::isupper(static_cast<unsigned char>(key[0]));
         if (key == "children") {
-            merged = OverlayChildren(merged, value, depth);
+            merged = OverlayChildren(merged, value, lineage);
         } else if (!isBareComponent) {
             merged = Merge(merged, value);
         }
@@ -81,19 +83,19 @@ Node Overlay(const Node& base, const Node& definition, int depth) {
     return Node::Map(std::move(entries), definition.Where());
 }
 
-Node OverlayScene(const Node& base, const Node& definition, int depth) {
+Node OverlayScene(const Node& base, const Node& definition, const Lineage& lineage) {
     definition.AllowOnly({"index", "extends", "theme", "objects", "legend", "origin", "map"});
     Node inherited = base;
     const Node parents = definition["extends"];
     for (const Node& name : parents.Items())
-        inherited = OverlayScene(inherited, LoadBase("scenes", name, depth), depth + 1);
+        inherited = OverlayScene(inherited, Library::Current().Load("scenes", name), Extended(lineage, name));
     if (const Node theme = definition["theme"]) {
         const Node name = Node::Scalar(theme.AsString() + "_theme", theme.Where());
-        inherited = OverlayScene(inherited, LoadBase("scenes", name, depth), depth + 1);
+        inherited = OverlayScene(inherited, Library::Current().Load("scenes", name), Extended(lineage, name));
     }
 
     Entries entries = EntriesOf(inherited);
-    ValueAt(entries, "objects") = OverlayChildren(inherited["objects"], definition["objects"], depth);
+    ValueAt(entries, "objects") = OverlayChildren(inherited["objects"], definition["objects"], {});
     const Node ownLegend = definition["legend"];
     Entries legend = EntriesOf(inherited["legend"]);
     for (const auto& [symbol, meaning] : ownLegend.Entries()) ValueAt(legend, symbol) = meaning;
@@ -105,11 +107,11 @@ Node OverlayScene(const Node& base, const Node& definition, int depth) {
 }  // namespace
 
 Node ResolveObject(const Node& definition) {
-    return Overlay({}, definition, 0);
+    return Overlay({}, definition, {});
 }
 
 Node ResolveScene(const Node& definition) {
-    return OverlayScene({}, definition, 0);
+    return OverlayScene({}, definition, {});
 }
 
 bool IsRemoved(const Node& definition) {

@@ -114,7 +114,10 @@ void GameObject::SetParent(Ref<GameObject> newParent) {
     const float depth = Depth();
     const StepMotion motionSoFar = motion;
 
-    for (const GameObject* ancestor = parent; ancestor; ancestor = ancestor->parent) scene = ancestor->scene;
+    // The scene that a kept object came from may be long gone, and would never take what it leaves behind.
+    for (const GameObject* ancestor = parent; ancestor; ancestor = ancestor->parent) {
+        scene = ancestor->kept ? World::Current().currentScene : ancestor->scene;
+    }
     std::erase(Siblings(), this);
     parent = newParent.Get();
     Siblings().push_back(this);
@@ -128,6 +131,7 @@ void GameObject::SetParent(Ref<GameObject> newParent) {
     MarkMoved();
     NotifyReparented();
     RefreshActive();
+    if (tornDown) Destroy();  // Too late to be set free.
 }
 
 void GameObject::NotifyReparented() {

@@ -54,7 +54,7 @@ void World::RunFrame(float realSeconds) {
 void World::AdvanceClock(float realSeconds) {
     Time::Clock& clock = Time::clock;
     clock.realDelta = std::max(realSeconds, 0.0f);
-    clock.delta = std::min(clock.realDelta, Time::kLongestFrame) * std::max(Time::scale, 0.0f);
+    clock.delta = std::min(clock.realDelta, Time::kLongestFrame) * (Time::scale > 0 ? Time::scale : 0);
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     clock.unsimulated += clock.delta;

@@ -117,16 +117,16 @@ void World::TearDown(GameObject& object) {
     object.tornDown = true;
     for (std::size_t i = 0; i < object.components.size(); ++i) object.components[i]->TearDown();
     for (GameObject* child : std::vector(object.children)) {
-        if (child->parent != &object) continue;  // A destroy step set it free.
-        TearDown(*child);
-        if (child->parent != &object) child->Destroy();  // Too late to be set free.
+        if (child->parent == &object) TearDown(*child);  // Unless a destroy step set it free.
     }
 }
 
 void World::Delete(GameObject& object) {
-    if (!object.tornDown) TearDown(object);  // It was put under a dying parent at the last moment.
-    while (!object.children.empty()) Delete(*object.children.back());
-    while (!object.components.empty()) Delete(*object.components.back());
+    // What was added to a dying object at the last moment has its destroy step only now, and that may add more.
+    if (!object.tornDown) TearDown(object);
+    while (!object.children.empty() || !object.components.empty()) {
+        object.children.empty() ? Delete(*object.components.back()) : Delete(*object.children.back());
+    }
     std::erase(object.Siblings(), &object);
     delete &object;
 }

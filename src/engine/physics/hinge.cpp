@@ -5,8 +5,7 @@
 
 namespace engine {
 
-DESCRIBE(Hinge, ORDER(-100),
-         FIELDS(connectedBody, anchor, findsAnchor, connectedAnchor, hasLimits, lowerAngle, upperAngle));
+DESCRIBE(Hinge, ORDER(-100), FIELDS(connectedBody, anchor, findsAnchor, connectedAnchor));
 
 void Hinge::OnEnable() {
     physics::Space::Current().simulation.Add(*this);

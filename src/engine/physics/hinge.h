@@ -20,11 +20,6 @@ public:
     /// In the space of the connected body's object, or of the world.
     Vec2 connectedAnchor;
 
-    bool hasLimits = false;
-    /// Degrees counter-clockwise from the way the bodies lay when they were joined.
-    float lowerAngle = 0;
-    float upperAngle = 0;
-
 private:
     void OnEnable() override;
     void OnDisable() override;

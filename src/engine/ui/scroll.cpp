@@ -1,5 +1,7 @@
 #include "engine/ui/scroll.h"
 
+#include <stdexcept>
+
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
@@ -61,6 +63,10 @@ bool Scroll::Overflows() const {
     if (!view) return false;
     const Vec2 excess = ContentIn(view->area).Size() - view->area.Size();
     return excess.x > 1 || excess.y > 1;
+}
+
+void Scroll::Validate() const {
+    if (!content) throw std::invalid_argument("a Scroll needs its content");
 }
 
 void Scroll::OnLateFrame() {

@@ -23,6 +23,7 @@ public:
     /// Whether there is anything to scroll to.
     bool Overflows() const;
 
+    void Validate() const override;
     void Draw(Painter& painter, const Placed& placed) override;
     bool StopsPointer() const override { return true; }
 

@@ -28,7 +28,8 @@ states:
     tracks: {"Glow:active": {0: true, 0.3: false}, "Glow:at": {0: [0, 0], 0.5: [5, 0], ease: linear}}
   SlowHit: {like: Hit, length: 1}
 transitions:
-  - {state: 1, to: Walk, from: Idle})");
+  - {state: 1, to: Walk, from: Idle}
+  - {flag: Tired, atEnd: true, to: Idle, from: Walk})");
         const Ref<GameObject> object = Spawn(R"(
 name: a
 StepProbe:
@@ -90,6 +91,24 @@ TEST_F(Animating, ATransitionFollowsTheStateAndALoopSendsEachEventOnceARound) {
     RunFor(4.9f);
     EXPECT_TRUE(animator->IsPlaying("Walk"));
     EXPECT_EQ(probe->number, 110);
+}
+
+TEST_F(Animating, PlayingAStateAgainRestartsItAndATransitionCanWaitForItsEnd) {
+    animator->SetBool("Tired", true);
+    for (int round = 0; round < 2; ++round) {
+        animator->Play("Walk");
+        RunFor(0.4f);
+        EXPECT_TRUE(animator->IsPlaying("Walk"));
+    }
+    RunFor(0.2f);
+    EXPECT_TRUE(animator->IsPlaying("Idle"));
+}
+
+TEST_F(Animating, RunsAfterDelayedCallsAndBeforeLateSteps) {
+    probe->on["Ping"] = [&] { animator->Play("Walk"); };
+    probe->on["Late"] = [&] { EXPECT_TRUE(animator->IsPlaying("Walk")); };
+    probe->CallAfter("Ping", 0);
+    RunFrames();
 }
 
 TEST_F(Animating, DeactivationResetsAndAPlayRightAfterActivationHolds) {

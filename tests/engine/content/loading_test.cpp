@@ -76,6 +76,7 @@ TEST_F(Loading, EachFaultGivesOneLineWithItsFileLineAndCause) {
         {"StepProbe: {other: nobody}", "no object 'nobody'"},
         {"StepProbe: {spawns: nothing}", "unknown template 'nothing'"},
         {"StepProbe: {event: [StepProbe.Pong]}", "unknown method"},
+        {"Scroll: {}", "needs its content"},
         {"extends: nothing", "no 'nothing' in templates/"},
     };
     for (const auto& [line, cause] : faults) {
@@ -84,8 +85,11 @@ TEST_F(Loading, EachFaultGivesOneLineWithItsFileLineAndCause) {
     }
 
     library.Add("templates", "ouroboros", "extends: ouroboros");
-    FindTemplate("ouroboros");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("itself")));
+    library.Add("templates", "hydra", "children: {left: hydra, right: hydra}");
+    for (const char* name : {"ouroboros", "hydra"}) {
+        FindTemplate(name);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("itself")));
+    }
     EXPECT_THROW(Node::Parse("a: [1,", "broken.yaml"), ContentError);
     EXPECT_THROW(Node::Parse("a: 1\na: 2", "twice.yaml"), ContentError);
     EXPECT_FALSE(FindTemplate("../settings"));

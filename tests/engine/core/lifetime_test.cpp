@@ -66,6 +66,62 @@ TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     EXPECT_THAT(freed->Components(), IsEmpty());
 }
 
+TEST_F(Lifetime, WhatDestroyStepsAddOrRescueTooLateGoesInTheSameFrame) {
+    const Ref<GameObject> wreck = Spawn("{name: wreck, StepProbe: , children: {cargo: {StepProbe: }}}");
+    const Ref<GameObject> cargo = wreck->FindChild("cargo");
+    const Ref<StepProbe> salvager = Spawn("{name: salvager, StepProbe: }")->Get<StepProbe>();
+    Ref<GameObject> splinter;
+    salvager->on["Destroy"] = [&] {
+        cargo->SetParent(nullptr);
+        wreck->Add<StepProbe>()->on["Destroy"] = [&] {
+            splinter = GameObject::Create("splinter");
+            splinter->SetParent(wreck);
+        };
+    };
+    wreck->Destroy();
+    salvager->Owner().Destroy();
+    RunFrames();
+    EXPECT_FALSE(wreck);
+    EXPECT_FALSE(cargo);
+    EXPECT_FALSE(splinter);
+    EXPECT_EQ(std::ranges::count(StepProbe::trace, "cargo.Destroy"), 1);
+}
+
+TEST_F(Lifetime, WhatAKeptObjectDropsGoesWithTheSceneItIsDroppedIn) {
+    OpenScene("objects: {carrier: {children: {load: }}}");
+    FindByName("carrier")->KeepAcrossScenes();
+    OpenScene("objects: {}");
+    FindByName("load")->SetParent(nullptr);
+    OpenScene("objects: {}");
+    EXPECT_TRUE(FindByName("carrier"));
+    EXPECT_FALSE(FindByName("load"));
+}
+
+TEST_F(Lifetime, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstStep) {
+    const Ref<GameObject> object = GameObject::Create("a");
+    const Ref<StepProbe> probe = object->Add<StepProbe>();
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Create", "a.Enable"));
+    probe->chatty = true;
+    world.RunFrame(Time::kPhysicsStep * 1.5f);
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Start", "a.Physics", "a.Frame", "a.Late"));
+}
+
+TEST_F(Lifetime, UnloadingRunsTheLastStepsAndTakesWhatTheyCreate) {
+    OpenScene("objects: {a: {StepProbe: }}");
+    const Ref<StepProbe> probe = FindFirst<StepProbe>();
+    probe->on["Destroy"] = [] { GameObject::Create("parting effect"); };
+    probe->CallAfter("Ping", 0.1f);
+    Event event;
+    event.Add(*probe, [] { ADD_FAILURE() << "a listener outlived its owner"; });
+    StepProbe::TakeTrace();
+
+    OpenScene("objects: {}");
+    RunFor(1);
+    event.Invoke();
+    EXPECT_THAT(StepProbe::trace, ElementsAre("a.Disable", "a.Destroy"));
+    EXPECT_FALSE(FindByName("parting effect"));
+}
+
 TEST_F(Lifetime, FollowingAnEmptyReferenceIsLoggedAndTheFrameGoesOn) {
     const Ref<StepProbe> a = Spawn("{name: a, StepProbe: }")->Get<StepProbe>();
     a->on["Start"] = [&] { a->other->Ping(); };
@@ -113,6 +169,9 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseEvenUnderAMirror) {
     EXPECT_NEAR(child->Angle(), 330, 1e-3);
     EXPECT_EQ(child->Scale(), Vec2(3, 3));
     EXPECT_NEAR(Distance(child->WorldTransform().Direction(kRight), child->Right() * 3), 0, 1e-4);
+
+    child->SetUp({});
+    EXPECT_NEAR(child->Angle(), 330, 1e-3);
 
     parent->SetParent(child);
     child->SetPosition({NAN, 0});

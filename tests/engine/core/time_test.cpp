@@ -49,6 +49,10 @@ TEST_F(Timing, ALongFrameIsCappedAndRealWaitsIgnoreTheScale) {
     world.RunFrame(5);
     EXPECT_EQ(Time::Delta(), Time::kLongestFrame);
 
+    Time::scale = NAN;
+    RunFrames();
+    EXPECT_EQ(Time::Delta(), 0);
+
     Time::scale = 0;
     probe->StartRoutine(NoteAfter(Seconds(0.1f), "Game"));
     probe->StartRoutine(NoteAfter(RealSeconds(0.1f), "Real"));
@@ -99,6 +103,19 @@ TEST_F(Timing, ARoutineStopsWithItsStepByHandleAndOnDeactivation) {
     EXPECT_FALSE(second);
     RunFor(2);
     EXPECT_THAT(StepProbe::trace, ElementsAre("a.Begun", "a.Begun", "a.Disable", "a.Enable"));
+}
+
+TEST_F(Timing, ARoutineThatStopsItselfOrLosesItsOwnerGoesNoFurtherThanItsNextWait) {
+    const RoutineHandle quitter = probe->StartRoutine(TwoSteps());
+    probe->on["Step"] = [&] { quitter.Stop(); };
+    RunFor(2);
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Begun", "a.Step"));
+
+    const RoutineHandle orphan = probe->StartRoutine(TwoSteps());
+    probe->RemoveComponent();
+    RunFor(2);
+    EXPECT_FALSE(orphan);
+    EXPECT_THAT(StepProbe::trace, ElementsAre("a.Begun", "a.Disable", "a.Destroy"));
 }
 
 TEST_F(Timing, SteadyMotionIsDrawnSteadilyThoughStepsAndFramesDiffer) {

@@ -103,15 +103,15 @@ TEST_F(Bodies, NonsenseNeverReachesTheSolver) {
 
 using Hinges = PhysicsTest;
 
-TEST_F(Hinges, FindTheirAnchorAndKeepTheirLimits) {
-    const Thing flap = Make("Flap", R"(at: [6, 5], Body: {}, BoxCollider: {size: [2, 0.2]},
-        Hinge: {anchor: [-1, 0], hasLimits: true, lowerAngle: -30, upperAngle: 0})");
-    RunFor(2);
-    EXPECT_NEAR(flap->Angle(), 330, 2.5);
+TEST_F(Hinges, FindTheirAnchorAndLetGoWhenRemoved) {
+    const Thing flap =
+        Make("Flap", "at: [6, 5], Body: {drag: 3}, BoxCollider: {size: [2, 0.2]}, Hinge: {anchor: [-1, 0]}");
+    RunFor(5);
+    EXPECT_NEAR(flap->Angle(), 270, 2.5);
     EXPECT_LT(Distance(flap->WorldTransform().Point({-1, 0}), {5, 5}), 0.01);
 
     flap->Get<Hinge>()->RemoveComponent();
-    RunFor(1);
+    RunFor(2);
     EXPECT_LT(flap->Position().y, 1);
 }
 

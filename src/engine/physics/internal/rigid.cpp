@@ -48,9 +48,7 @@ b2Vec2 Rigid::Place() {
     // A new type drops the contacts; setting the pose has Box2D find them again before the body can fall.
     if (!changesType && object.Position() == knownPosition && object.Angle() == knownAngle) return b2Vec2_zero;
     const b2Vec2 shift = ToBox2D(object.Position()) - twin.GetPosition();
-    // The twin counts whole turns, and hinge limits rely on that count.
-    const float turn = std::remainder(Radians(object.Angle()) - twin.GetAngle(), 2 * b2_pi);
-    twin.SetTransform(ToBox2D(object.Position()), twin.GetAngle() + turn);
+    twin.SetTransform(ToBox2D(object.Position()), Radians(object.Angle()));
     wasLifted = std::abs(shift.y) > kLeastLift;
     RememberPose();
     return shift;

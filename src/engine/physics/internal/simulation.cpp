@@ -43,10 +43,6 @@ b2RevoluteJointDef DefinitionOf(const Hinge& hinge, b2Body& support, b2Body& han
     b2RevoluteJointDef definition;
     definition.Initialize(&support, &hanging, hanging.GetWorldPoint(ToBox2D(hinge.anchor * hinge.Owner().Scale())));
     if (!hinge.findsAnchor) definition.localAnchorA = SaneOrZero(hinge.connectedAnchor * supportScale);
-    definition.enableLimit = hinge.hasLimits;
-    definition.lowerAngle = Radians(SaneOrZero(hinge.lowerAngle));
-    definition.upperAngle = Radians(SaneOrZero(hinge.upperAngle));
-    if (definition.lowerAngle > definition.upperAngle) std::swap(definition.lowerAngle, definition.upperAngle);
     return definition;
 }
 
