@@ -161,6 +161,8 @@ bool Pilot::LeadsTo(Vec2 start, const Goal& goal, Spots& deadEnds) const {
     const Survey survey(Hero(), {.withBreakables = false});
     RouteFinder finder(survey);
     if (finder.Find(start, goal).arrives) return true;
+    // The search keeps to a grid, which the very edge of a ledge may be off.
+    deadEnds.insert(RouteFinder::Spot::Of(start));
     for (const Vec2 place : finder.Reached()) deadEnds.insert(RouteFinder::Spot::Of(place));
     return false;
 }

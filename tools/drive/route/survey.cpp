@@ -1,6 +1,7 @@
 #include "drive/route/survey.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "enemies/enemy.h"
 #include "engine/physics/physics.h"
@@ -86,6 +87,7 @@ Survey::Survey(Character& hero, Options options)
             Add(*collider, kind);
         }
     }
+    for (std::vector<Block>& column : columns) std::ranges::stable_sort(column, {}, &Block::Top);
 }
 
 bool Survey::IsMoving(const WalkablePlatform& platform) {
@@ -122,26 +124,29 @@ Rect Survey::Block::At(float seconds) const {
     return {box.min + shift, box.max + shift};
 }
 
-const std::vector<Survey::Block>& Survey::Near(float x) const {
-    return columns[Clamp(FloorToInt(x - left), 0, static_cast<int>(columns.size()) - 1)];
+std::span<const Survey::Block> Survey::Near(float x, float lowestTop, float highestTop) const {
+    const std::vector<Block>& column = columns[Clamp(FloorToInt(x - left), 0, static_cast<int>(columns.size()) - 1)];
+    const auto first = std::ranges::lower_bound(column, lowestTop, {}, &Block::Top);
+    return {first, std::ranges::upper_bound(first, column.end(), highestTop, {}, &Block::Top)};
 }
 
 const Survey::Block* Survey::Touching(Vec2 feet, Kind kind, float seconds) const {
     const float halfWidth = kind == Kind::Harmful ? kHalfWidth + kWariness : kHalfWidth;
     const float lowest = kind == Kind::Solid ? kClearance : -kClearance;
     const Rect body{feet + Vec2(-halfWidth, lowest), feet + Vec2(halfWidth, kHeight)};
-    for (const std::vector<Block>* blocks : {&Near(feet.x), &moving}) {
-        for (const Block& block : *blocks) {
-            if (block.kind == kind && block.At(seconds).Overlaps(body)) return &block;
-        }
+    for (const Block& block : Near(feet.x, body.min.y, std::numeric_limits<float>::max())) {
+        if (block.box.min.y <= body.max.y && block.kind == kind && block.box.Overlaps(body)) return &block;
+    }
+    for (const Block& block : moving) {
+        if (block.kind == kind && block.At(seconds).Overlaps(body)) return &block;
     }
     return nullptr;
 }
 
 const Survey::Block* Survey::FloorBetween(float x, float high, float low, float margin, float seconds) const {
     const Block* floor = nullptr;
-    for (const std::vector<Block>* blocks : {&Near(x), &moving}) {
-        for (const Block& block : *blocks) {
+    for (const std::span<const Block> blocks : {Near(x, low, high), std::span(moving)}) {
+        for (const Block& block : blocks) {
             if (block.kind != Kind::Solid && block.kind != Kind::OneWay) continue;
             const Rect box = block.At(seconds);
             if (x < box.min.x - margin || x > box.max.x + margin || box.max.y > high || box.max.y < low) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core.h"
@@ -65,12 +66,13 @@ private:
         float secondsToTurn = 0;
 
         engine::Rect At(float seconds) const;
+        float Top() const { return box.max.y; }
     };
 
     void Add(const engine::Collider& collider, Kind kind);
     void AddMoving(const engine::Collider& collider, Kind kind, game::WalkablePlatform& platform);
-    /// The blocks that a hero at this x can touch.
-    const std::vector<Block>& Near(float x) const;
+    /// The blocks that a hero at this x can touch, and whose tops lie between two heights.
+    std::span<const Block> Near(float x, float lowestTop, float highestTop) const;
     const Block* Touching(engine::Vec2 feet, Kind kind, float seconds = 0) const;
     /// The highest block whose top the feet pass between two heights.
     const Block* FloorBetween(float x, float high, float low, float margin, float seconds = 0) const;
@@ -81,6 +83,7 @@ private:
     float fallSpeedLimit;
     float left;
     float bottom;
+    /// Each from its lowest top up, so that a tall level is quick to search.
     std::vector<std::vector<Block>> columns;
     std::vector<Block> moving;
 };
