@@ -165,4 +165,33 @@ TEST_F(EnemyBase, ASwingByAnimationEventIsStoppedByAShield) {
     EXPECT_EQ(HarmDone(), 15);
 }
 
+TEST_F(EnemyBase, EveryOtherSwingByAnimationEventHurtsOnlyAnUnshieldedHero) {
+    const struct {
+        const char *name, *animation, *event;
+        int damage;
+    } cases[] = {
+        {"enemy_umbo", "Spell1", "EnemyUmbo.LateDamage____", 9},
+        {"enemy_gorv", "Spell1", "EnemyGorv.LateDamage____", 8},
+        {"enemy_kelvarin", "Spell1", "EnemyKelvarin.LateDamage____", 9},
+        {"enemy_hesta_tank", "Spell4", "EnemyHestaTank.LateDamage____", 14},
+        {"enemy_hesta_fighter", "Spell1", "EnemyHestaFighter.LateDamage_Stage3_____", 5},
+        {"enemy_hesta_disable", "Spell1", "EnemyHestaDisable.LateDamage_Stage2_______", 8},
+    };
+    for (const bool isShielded : {false, true}) {
+        if (isShielded) RaiseShield();
+        for (const auto& row : cases) {
+            const Ref<Enemy> enemy = SpawnAsleep(row.name, 1.7f);
+            Hero().SetHealth(Hero().maxHealth);
+            enemy->SetEnabled(false);  // Or a sleeper would go back to its resting pose.
+            enemy->SetState(Enemy::EnemyAnimaStates::Spell1);
+            enemy->SetAnimation(row.animation);
+            RunFrames();
+            Run(fmt::format("call {}", row.event));
+            EXPECT_EQ(HarmDone(), isShielded ? 0 : row.damage) << row.name;
+            enemy->Owner().Destroy();
+            RunFrames();
+        }
+    }
+}
+
 }  // namespace

@@ -126,6 +126,19 @@ TEST_F(Hesta, TheLeapersChargeShrugsOffHitsButItsRushEndsOnOne) {
     EXPECT_FALSE(leaper->isRushing || leaper->disableDetector->IsActive());
 }
 
+TEST_F(Hesta, InAHardGameARushStuns) {
+    MakeHard();
+    for (const char* name : {"enemy_hesta_fighter", "enemy_hesta_disable"}) {
+        Hero().SetPosition({0, 0});
+        Hero().SetHealth(Hero().maxHealth);
+        const Ref<RushingHesta> hesta = SpawnCharging<RushingHesta>(name, 3);
+        ASSERT_TRUE(Within(2, [] { return HarmDone() > 0; })) << name;
+        EXPECT_TRUE(hesta->isRushing && Hero().isStunned()) << name;
+        hesta->Owner().Destroy();
+        ASSERT_TRUE(Within(6, [] { return !Hero().isStunned(); }));
+    }
+}
+
 TEST_F(Hesta, ARushTurnsAtAWall) {
     BuildWall(2, 3);
     const Ref<EnemyHestaFighter> leaper = SpawnCharging<EnemyHestaFighter>("enemy_hesta_fighter", 5);
@@ -144,6 +157,19 @@ TEST_F(Hesta, TheArmouredRushCannotBeStoppedAndThrowsTheHero) {
     EXPECT_EQ(HarmDone(), 12);
     ASSERT_TRUE(Within(2, [&] { return !armoured->isRushing; }));
     EXPECT_NEAR(armoured->Position().x, 3, 0.2f);
+}
+
+TEST_F(Hesta, TheArmouredStrikeAndComboLandOnAHeroWhoStandsStill) {
+    // From afar on either side, and from so near that she wakes with her back to him.
+    for (const float x : {4.5f, -4.5f, 1.8f, -1.0f, 0.3f}) {
+        const Ref<EnemyHestaDisable> armoured = Spawn<EnemyHestaDisable>("enemy_hesta_disable", x);
+        armoured->disableDelay = 99;
+        Hero().SetHealth(Hero().maxHealth);
+        EXPECT_TRUE(Within(4, [&] { return armoured->punchScore == 3; })) << x;
+        EXPECT_EQ(HarmDone(), 4 * 8) << x;
+        armoured->Owner().Destroy();
+        Wait(1);
+    }
 }
 
 TEST_F(Hesta, AFallingArmouredHestaLandsWithAShockwave) {

@@ -43,11 +43,7 @@ map: |
 
 TEST_F(EnemyPlacement, AFloorSensorIgnoresAHeroOnAnotherFloor) {
     BuildWall(4, 2);
-    const Ref<Enemy> enemy = SpawnAsleep("enemy_ranger", 20);
-    enemy->SetPosition({4, 2 + kStanding});
-    const Ref<AI_Target_Catch_2> sensor = enemy->Owner().Add<AI_Target_Catch_2>();
-    sensor->enemy = enemy;
-    sensor->distance = 2;
+    const Ref<Enemy> enemy = Spawn("floor_watcher", 4, 2 + kStanding);
     Wait(0.5f);
     EXPECT_FALSE(enemy->isTriggered);
     Run("key down Space\n until Enemy.isTriggered == true 1");

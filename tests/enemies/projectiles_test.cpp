@@ -57,6 +57,20 @@ TEST_F(Projectiles, AShieldTurnsABulletAgainstItsShooter) {
     EXPECT_EQ(HarmDone(), 7);
 }
 
+TEST_F(Projectiles, ALinkedBulletThatWasTurnedBackFollowsTheNextOneIn) {
+    RaiseShield();
+    const auto fireLinked = [](float x) {
+        const Ref<TargetedBullet> shot = Fire(x, kLeft);
+        shot->Owner().Add<BulletTriggerBullet>()->bullet = shot;
+        return shot;
+    };
+    const Ref<TargetedBullet> first = fireLinked(2);
+    fireLinked(8);
+    ASSERT_TRUE(Within(0.3f, [&] { return first->Owner().Up().x > 0; }));
+    EXPECT_TRUE(Within(0.5f, [&] { return first->Owner().Up().x < 0; }));
+    EXPECT_GT(first->Position().x, 3);
+}
+
 TEST_F(Projectiles, APiercingBulletHitsEachEnemyOnceAndStopsAtABoss) {
     const Ref<Enemy> row[] = {SpawnAsleep("enemy_hesta", 2), SpawnAsleep("enemy_hesta", 4),
                               SpawnAsleep("enemy_hesta", 6), SpawnAsleep("enemy_hesta", 8)};

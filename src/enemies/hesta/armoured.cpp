@@ -17,6 +17,7 @@ constexpr float kWallReach = 1.5f;
 constexpr float kWindUp = 0.4f;
 constexpr float kThrustAhead = 0.5f;
 constexpr float kThrustLength = 1.8f;
+constexpr float kLungeSpeed = 4.5f;
 constexpr float kHeavyStun = 5;
 constexpr Vec2 kRushToss{0, 10};
 
@@ -25,7 +26,7 @@ constexpr Vec2 kRushToss{0, 10};
 DESCRIBE(EnemyHestaDisable, BASE(RushingHesta),
          FIELDS(specialRate, jumpCastDelay, shieldObj, shieldFullTime, shieldFullDelay),
          STATE(specialDelay, isSpecialFire, shieldActive, shieldTime, shieldDelay),
-         METHODS(LateDamage, LateShield, DisableReaction), METHOD_AS("LateDamage_Stage1____", LateThrust),
+         METHODS(LateDamage, Lunge, LateShield, DisableReaction), METHOD_AS("LateDamage_Stage1____", LateThrust),
          METHOD_AS("LateDamage_Stage2_______", LateThrust), METHOD_AS("LateDamage_Stage3______", LateFinishingThrust));
 
 void EnemyHestaDisable::OnPhysicsStep() {
@@ -75,8 +76,15 @@ bool EnemyHestaDisable::ChargesOrRushes() {
 }
 
 void EnemyHestaDisable::Attack() {
-    if (specialDelay <= 0) return TriggerSpellID5();
-    if (!isSpecialFire) TriggerSpellID1();
+    const bool strikes = specialDelay <= 0;
+    if (!strikes && isSpecialFire) return;
+    if (strikes || fireDelay <= 0) FaceToTarget();  // Not sooner: between attacks her back is open to the hero.
+    if (strikes) return TriggerSpellID5();
+    TriggerSpellID1();
+}
+
+void EnemyHestaDisable::Lunge() {
+    if (isGrounded && target && GapToTarget() > kCloseEnough) rb->SetVelocity(Forward() * kLungeSpeed);
 }
 
 void EnemyHestaDisable::CloseIn() {

@@ -21,6 +21,8 @@ public:
     /// Starts a heavy strike.
     void TriggerSpellID5();
     void LateDamage();
+    /// For the combo's animation: a step forward, since she starts it from further off than its hits reach.
+    void Lunge();
     /// The hits of the combo as animation events deal them, which the hero's shield stops.
     void LateThrust();
     void LateFinishingThrust();

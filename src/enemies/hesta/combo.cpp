@@ -14,7 +14,6 @@ constexpr float kFirstHitAt = 0.4f;
 constexpr float kSecondHitAt = 0.9f;
 constexpr float kThirdHitAt = 1.7f;
 constexpr int kFullCombo = 3;
-constexpr float kWallSight = 5;
 
 constexpr float kBoxingRange = 2;
 constexpr float kBoxingStun = 1;
@@ -43,8 +42,8 @@ void ComboHesta::StunAfterFullCombo(Stage stage, float seconds) const {
 }
 
 void ComboHesta::March(float reach) {
-    const Hit ahead = Look(Position(), Forward(), kWallSight);
-    Advance(IsTagged(ahead.collider, kGroundTag) && ahead.distance <= reach ? Path::Wall : Path::Free);
+    const Hit ahead = Look(Position(), Forward(), reach);
+    Advance(IsTagged(ahead.collider, kGroundTag) ? Path::Wall : Path::Free);
 }
 
 void EnemyHesta::Decide() {

@@ -74,7 +74,9 @@ void EnemyGorv::LateDamage() {
 }
 
 void EnemyGorv::LateSwing() {
+    Log::Info("1111");  // Trace marks: the event has come, and it has come in time.
     if (!IsAnimation("Spell1")) return;
+    Log::Info("2222");
     const Hit swing = Swing();
     if (!swing) return PlayShot("Miss", true);
     if (swing.collider->Get<Character>()) return Stab();

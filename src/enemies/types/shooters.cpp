@@ -99,8 +99,7 @@ void EnemyUmbo::TriggerSpellID2() {
     if (!MayAttack(fireDelay2, animationDelay2)) return;
     BeginAttack(EnemyAnimaStates::Spell1);
     CallAfter("LateDamage", damageTime);
-    fireDelay2 = fireRate2;
-    animationDelay2 = animationRate2;
+    StartBlowCountdowns();
 }
 
 void EnemyUmbo::LateDamage() {

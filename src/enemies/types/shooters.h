@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/enemy.h"
+#include "enemies/fallback_blow.h"
 #include "enemies/main_attack.h"
 
 namespace game {
@@ -25,8 +26,10 @@ protected:
 };
 
 /// A standing gunner that takes aim at a distance, and uses its fist on a hero who lingers close by.
-class EnemyUmbo : public Shooter, public MainAttack {
+class EnemyUmbo : public Shooter, public MainAttack, public FallbackBlow {
 public:
+    using FallbackBlow::damageTime;  // It hides the enemy's hurt countdown.
+
     // The shot, which is its main attack.
     engine::TemplateOf<TargetedBullet> bullet;
     /// How far it sees.
@@ -34,14 +37,6 @@ public:
     /// It shoots at a hero who is at most this far away.
     float minDistance = 10;
 
-    // The fist.
-    float fireDamage2 = 0;
-    float fireRate2 = 0.4f;
-    float fireDelay2 = 0;
-    float animationRate2 = 0.4f;
-    float animationDelay2 = 0;
-    /// The wind-up.
-    float damageTime = 0.6f;
     /// Countdown from the last shot that it could have taken to the first blow.
     float firstPunch = 2;
 

@@ -51,8 +51,7 @@ void BrawlingCaster::TriggerSpellID2() {
     if (!MayAttack(fireDelay2, animationDelay2)) return;
     BeginAttack(EnemyAnimaStates::Spell1, "Spell1");
     CallAfter("LateDamage", damageTime);
-    fireDelay2 = fireRate2;
-    animationDelay2 = animationRate2;
+    StartBlowCountdowns();
 }
 
 void BrawlingCaster::LateDamage() {

@@ -1,21 +1,14 @@
 #pragma once
 
+#include "enemies/fallback_blow.h"
 #include "enemies/types/auras.h"
 
 namespace game {
 
 /// A caster that walks up to the hero and strikes him when it has nothing to cast.
-class BrawlingCaster : public Enemy {
+class BrawlingCaster : public Enemy, public FallbackBlow {
 public:
-    float fireDamage2 = 0;
-    /// The cooldown of a blow, and its countdown.
-    float fireRate2 = 0.4f;
-    float fireDelay2 = 0;
-    /// How long a blow holds it, and the countdown of that.
-    float animationRate2 = 0.4f;
-    float animationDelay2 = 0;
-    /// The wind-up.
-    float damageTime = 0.6f;
+    using FallbackBlow::damageTime;  // It hides the enemy's hurt countdown.
 
     /// Starts a blow.
     void TriggerSpellID2();

@@ -21,7 +21,7 @@ DESCRIBE(Collider, ORDER(-100), PROPERTY(isTrigger, IsTrigger, SetTrigger), PROP
          PROPERTY(isOneWay, IsOneWay, SetOneWay));
 DESCRIBE(BoxCollider, BASE(Collider), PROPERTY(size, Size, SetSize));
 DESCRIBE(CircleCollider, BASE(Collider), PROPERTY(radius, Radius, SetRadius));
-DESCRIBE(CapsuleCollider, BASE(Collider), PROPERTY(size, Size, SetSize));
+DESCRIBE(CapsuleCollider, BASE(Collider), PROPERTY(size, Size, SetSize), PROPERTY(isFaceted, IsFaceted, SetFaceted));
 DESCRIBE(PolygonCollider, BASE(Collider), PROPERTY(points, Points, SetPoints));
 DESCRIBE(EdgeCollider, BASE(Collider), PROPERTY(points, Points, SetPoints));
 

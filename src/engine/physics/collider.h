@@ -113,11 +113,16 @@ class CapsuleCollider final : public Collider {
 public:
     Vec2 Size() const { return size; }
     void SetSize(Vec2 value) { Change(size, value); }
+    /// For those that come in crowds: other solids meet it as one eight-sided piece. The round form takes three, and
+    /// Box2D weighs every piece against every other that it overlaps. Queries and triggers find it round either way.
+    bool IsFaceted() const { return isFaceted; }
+    void SetFaceted(bool value) { Change(isFaceted, value); }
 
     std::vector<Shape> Shapes(Vec2 scale) const override;
 
 private:
     Vec2 size{1, 2};
+    bool isFaceted = false;
 };
 
 /// Any polygon that does not cross itself.

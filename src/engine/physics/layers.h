@@ -25,16 +25,18 @@ public:
         return mask;
     }
 
-    static constexpr LayerMask AllBut(std::initializer_list<int> layers) {
-        LayerMask mask;
-        mask.bits = ~Of(layers).bits;
-        return mask;
-    }
+    static constexpr LayerMask AllBut(std::initializer_list<int> layers) { return Of(layers).Rest(); }
 
     static LayerMask FromContent(const Node& node);
 
     constexpr bool Has(int layer) const { return (bits & Bit(layer)) != 0; }
     constexpr void Set(int layer, bool isIn) { bits = isIn ? bits | Bit(layer) : bits & ~Bit(layer); }
+    /// The layers that are not in it.
+    constexpr LayerMask Rest() const {
+        LayerMask rest;
+        rest.bits = ~bits;
+        return rest;
+    }
 
 private:
     static constexpr std::uint32_t Bit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0; }
@@ -56,6 +58,8 @@ public:
     int Read(const Node& node) const;
 
     bool Ignores(int a, int b) const { return a >= 0 && a < kLayerCount && ignored[a].Has(b); }
+    /// The layers that this one does not pass through.
+    LayerMask MetBy(int layer) const { return layer >= 0 && layer < kLayerCount ? ignored[layer].Rest() : kAllLayers; }
     void SetIgnored(int a, int b, bool ignore);
 
 private:

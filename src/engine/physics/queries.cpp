@@ -44,23 +44,28 @@ Hit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) 
 Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask) {
     direction = direction.Normalized();
     length = Clamp(length, 0.0f, kLongestCast);
-    const std::optional<Piece> path = Piece::Of({{origin, origin + direction * length}, radius});
-    if (!path) return {};
+    if (!Piece::Of({{origin, origin + direction * length}, radius})) return {};
     const Probe probe{ToBox2D(origin), ToBox2D(direction), length, radius};
 
     Hit nearest;
     std::uint64_t nearestId = 0;
-    b2AABB area = path->Bounds(PoseAt(b2Vec2_zero));
+    const auto areaUpTo = [&](float distance) {
+        const b2Vec2 end = ToBox2D(origin + direction * distance);
+        const b2Vec2 rim{radius + b2_linearSlop, radius + b2_linearSlop};  // A graze counts as a hit.
+        return b2AABB{b2Min(probe.origin, end) - rim, b2Max(probe.origin, end) + rim};
+    };
+    b2AABB area = areaUpTo(length);
     ForEachCandidate(area, mask, [&](const Leaf& leaf) {
+        // A cast from within a crowd starts inside many at once, and only an older one can still come first.
+        if (nearest && nearest.distance == 0 && nearestId <= leaf.owner->id) return;
+        if (!b2TestOverlap(area, leaf.piece.Bounds(leaf.owner->pose))) return;
         const std::optional<Impact> impact = probe.Against(leaf.Placed());
         if (!impact) return;
         if (nearest && std::pair{nearest.distance, nearestId} <= std::pair{impact->distance, leaf.owner->id}) return;
         nearest = {leaf.owner->collider, FromBox2D(impact->point), FromBox2D(impact->normal), impact->distance};
         nearestId = leaf.owner->id;
         // Nothing beyond this hit matters any more, which keeps a cast into a crowd cheap.
-        const b2Vec2 end = ToBox2D(origin + direction * impact->distance);
-        const b2Vec2 rim{radius, radius};
-        area = {b2Min(probe.origin, end) - rim, b2Max(probe.origin, end) + rim};
+        area = areaUpTo(impact->distance);
     });
     return nearest;
 }

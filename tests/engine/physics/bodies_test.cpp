@@ -24,6 +24,23 @@ TEST_F(Bodies, AForceActsForOneStepAndAnImpulseAtOnce) {
     EXPECT_LT(Distance(body.Position(), {50.04f, 50.02f}), 1e-4);
 }
 
+TEST_F(Bodies, AFacetedCapsuleRestsWhereARoundOneDoes) {
+    MakeFloor();
+    for (const char* size : {"[0.7, 1.7]", "[1, 1]", "[2, 1]"}) {
+        const auto drop = [&](float x, bool isFaceted) {
+            return Make("Capsule", fmt::format("at: [{}, 1], Body: {{freezeRotation: true}}, "
+                                               "CapsuleCollider: {{size: {}, isFaceted: {}}}",
+                                               x, size, isFaceted));
+        };
+        const Thing round = drop(-2, false);
+        const Thing faceted = drop(2, true);
+        RunSteps(50);
+        EXPECT_LT(Distance(faceted->Position(), {2, round->Position().y}), 0.01f) << size;
+        round->SetActive(false);
+        faceted->SetActive(false);
+    }
+}
+
 TEST_F(Bodies, SwitchTypeAtRunTime) {
     MakeFloor();
     const Thing ball = Make("Ball", "at: [0, 0.5], Body: {velocity: [1, 0]}, CircleCollider: {friction: 0}");

@@ -38,7 +38,10 @@ void ContactBook::Report(Kind kind, const std::vector<Pair>& pairs) {
     std::vector<Pair> ended;
     std::ranges::set_difference(book, pairs, std::back_inserter(ended));
     for (const Pair pair : ended) {
-        if (std::erase(book, pair) > 0) Post(calls.exit, pair);
+        const auto place = std::lower_bound(book.begin(), book.end(), pair);
+        if (place == book.end() || *place != pair) continue;  // An earlier handler ended it.
+        book.erase(place);
+        Post(calls.exit, pair);
         DeliverAll();
     }
     for (const Pair pair : pairs) {

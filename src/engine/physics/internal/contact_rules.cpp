@@ -89,7 +89,7 @@ bool HangsOnSeam(const b2Body& body, const b2Fixture& obstacle, const b2Contact&
 
 /// The box in a capsule is there for its sides. Its ends lie inside the circles, and must not hook on a corner.
 bool IsEndOfWaist(b2Fixture* fixture, const b2Contact& contact) {
-    if (fixture->GetType() != b2Shape::e_polygon || !OwnerOf(fixture).collider.Is<CapsuleCollider>()) return false;
+    if (!IsWaistOfCapsule(fixture)) return false;
     const Piece& spine = OwnerOf(fixture).leaves.front().piece;
     b2Vec2 axis = b2Mul(PoseOf(OwnerOf(fixture).collider.Owner()).q, spine.corners[1] - spine.corners[0]);
     axis.Normalize();

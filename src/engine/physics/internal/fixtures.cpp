@@ -14,6 +14,12 @@ constexpr float kSmallestSize = 2 * b2_linearSlop;
 constexpr float kSteadyInertia = 0.125f;
 /// Enough to survive rounding beside an off-centre mass. Box2D aborts if none is left.
 constexpr float kLeastInertia = 1e-5f;
+/// Half a side of the regular octagon around a circle of radius one.
+constexpr float kHalfFacet = 0.41421356f;
+
+bool IsFaceted(const Collider& collider) {
+    return collider.Is<CapsuleCollider>() && static_cast<const CapsuleCollider&>(collider).IsFaceted();
+}
 
 /// Whether a convex polygon is broad enough in every direction.
 bool HasBreadth(const std::vector<b2Vec2>& corners) {
@@ -29,7 +35,8 @@ bool HasBreadth(const std::vector<b2Vec2>& corners) {
 
 class FixtureMaker {
 public:
-    FixtureMaker(const Presence& presence, b2Body& host, const b2Transform& pose) : host(host), pose(pose) {
+    FixtureMaker(const Presence& presence, b2Body& host, const b2Transform& pose)
+        : host(host), pose(pose), isFaceted(IsFaceted(presence.collider)) {
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&presence);
         definition.density = 1;
         definition.friction = std::max(SaneOrZero(presence.collider.Friction()), 0.0f);
@@ -44,6 +51,8 @@ public:
             AddCircle(corners[0], piece.radius);
         } else if (piece.count > 2) {
             AddPolygon(corners);
+        } else if (isFaceted) {
+            AddFacetedCapsule(corners[0], corners[1], piece.radius);
         } else if (piece.radius > 0) {
             AddCapsule(corners[0], corners[1], piece.radius);
         } else {
@@ -94,6 +103,18 @@ private:
         AddPolygon({from - side, to - side, to + side, from + side});
     }
 
+    /// With its skin it is as tall and as broad as the round one.
+    void AddFacetedCapsule(b2Vec2 from, b2Vec2 to, float radius) {
+        b2Vec2 along = to - from;
+        if (along.Normalize() == 0) along = pose.q.GetYAxis();
+        along *= radius - b2_polygonRadius;
+        const b2Vec2 side = along.Skew();
+        const b2Vec2 shoulder = kHalfFacet * along;
+        const b2Vec2 tip = kHalfFacet * side;
+        AddPolygon({from - shoulder + side, from - along + tip, from - along - tip, from - shoulder - side,
+                    to + shoulder - side, to + along - tip, to + along + tip, to + shoulder + side});
+    }
+
     void AddEdge(b2Vec2 from, b2Vec2 to) {
         if (b2Distance(from, to) < kSmallestSize) return;
         b2EdgeShape edge;
@@ -108,6 +129,7 @@ private:
 
     b2Body& host;
     b2Transform pose;
+    bool isFaceted;
     b2FixtureDef definition;
 };
 
@@ -125,6 +147,11 @@ std::vector<b2Fixture*> MakeFixtures(const Presence& presence, b2Body& host, con
 
 const Presence& OwnerOf(b2Fixture* fixture) {
     return *reinterpret_cast<const Presence*>(fixture->GetUserData().pointer);
+}
+
+bool IsWaistOfCapsule(b2Fixture* fixture) {
+    const Collider& collider = OwnerOf(fixture).collider;
+    return fixture->GetType() == b2Shape::e_polygon && collider.Is<CapsuleCollider>() && !IsFaceted(collider);
 }
 
 void SetMass(b2Body& body, float mass) {

@@ -11,6 +11,8 @@ namespace engine::physics {
 std::vector<b2Fixture*> MakeFixtures(const Presence& presence, b2Body& host, const b2Transform& pose);
 
 const Presence& OwnerOf(b2Fixture* fixture);
+/// Whether this is the box between the two circles of a round capsule.
+bool IsWaistOfCapsule(b2Fixture* fixture);
 
 /// Spreads a mass evenly over a body's fixtures.
 void SetMass(b2Body& body, float mass);

@@ -12,8 +12,19 @@ constexpr float kLargestNumber = 1e6f;
 constexpr float kProbeTolerance = 2e-4f;
 constexpr int kMaxProbeAdvances = 20;
 
+b2DistanceOutput ClosestToLine(b2Vec2 point, const PlacedPiece& line) {
+    const b2Vec2 from = b2Mul(line.pose, line.piece.corners[0]);
+    const b2Vec2 span = b2Mul(line.pose, line.piece.corners[line.piece.count - 1]) - from;
+    const float share = span.LengthSquared() > 0 ? b2Dot(point - from, span) / span.LengthSquared() : 0;
+    const b2Vec2 foot = from + std::clamp(share, 0.0f, 1.0f) * span;
+    return {.pointA = point, .pointB = foot, .distance = b2Distance(point, foot), .iterations = 0};
+}
+
 /// The closest points of two pieces, leaving their radii out.
 b2DistanceOutput Closest(const PlacedPiece& a, const PlacedPiece& b) {
+    // Rays and bullets against a crowd of capsules come here in great numbers, and need no search.
+    if (a.piece.count == 1 && b.piece.count <= 2) return ClosestToLine(b2Mul(a.pose, a.piece.corners[0]), b);
+
     b2DistanceInput input;
     input.proxyA.Set(a.piece.corners.data(), a.piece.count, 0);
     input.proxyB.Set(b.piece.corners.data(), b.piece.count, 0);
@@ -84,7 +95,8 @@ b2Transform PoseOf(const GameObject& object) {
 }
 
 float Gap(const PlacedPiece& a, const PlacedPiece& b) {
-    return Closest(a, b).distance - a.piece.radius - b.piece.radius;
+    const b2DistanceOutput closest = a.piece.count <= b.piece.count ? Closest(a, b) : Closest(b, a);
+    return closest.distance - a.piece.radius - b.piece.radius;
 }
 
 // A convex piece lies wholly behind the tangent at its closest point, so the probe can safely advance up to that

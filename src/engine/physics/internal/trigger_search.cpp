@@ -54,7 +54,8 @@ void FindPairsOf(const Leaf& leaf, const ColliderIndex& index, const std::vector
                  std::vector<Pair>& found) {
     const Presence& own = *leaf.owner;
     const auto kinds = own.collider.IsTrigger() ? ColliderIndex::Kinds::All : ColliderIndex::Kinds::Triggers;
-    index.ForEachNear(SweptBounds(leaf, Travel(own)), kAllLayers, kinds, [&](const Leaf& other) {
+    const LayerMask layers = Physics::Layers().MetBy(own.collider.Owner().Layer());
+    index.ForEachNear(SweptBounds(leaf, Travel(own)), layers, kinds, [&](const Leaf& other) {
         if (!CanReport(own, *other.owner)) return;
         const Pair pair{own, *other.owner};
         if (!found.empty() && found.back() == pair) return;
