@@ -88,7 +88,8 @@ void RouteFinder::TryLeap(const Visit& from, const Leap& leap) {
     if (!Improves(*feet, cost)) return;
 
     cost += Risk(*feet) + (leap.jumps ? Risk(from.feet) : 0);
-    if (SureLanding(survey, leap)) Offer({.feet = *feet, .cost = cost, .previous = Spot::Of(from.feet), .leap = leap});
+    if (!Improves(*feet, cost) || !SureLanding(survey, leap)) return;
+    Offer({.feet = *feet, .cost = cost, .previous = Spot::Of(from.feet), .leap = leap});
 }
 
 std::optional<Landing> RouteFinder::SureLanding(const Survey& survey, const Leap& leap) {

@@ -1,7 +1,6 @@
 #include "drive/route/survey.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "enemies/enemy.h"
 #include "engine/physics/physics.h"
@@ -87,7 +86,6 @@ Survey::Survey(Character& hero, Options options)
             Add(*collider, kind);
         }
     }
-    for (std::vector<Block>& column : columns) std::ranges::stable_sort(column, {}, &Block::Top);
 }
 
 bool Survey::IsMoving(const WalkablePlatform& platform) {
@@ -115,107 +113,117 @@ void Survey::Add(const Collider& collider, Kind kind) {
 
 void Survey::AddMoving(const Collider& collider, Kind kind, WalkablePlatform& platform) {
     const float secondsToTurn = Distance(platform.Position(), platform.waypoints.back()->Position()) / platform.speed;
-    moving.push_back({collider.Bounds(), kind, platform, VelocityOf(platform), secondsToTurn});
+    moving.push_back({{collider.Bounds(), kind, platform}, VelocityOf(platform), secondsToTurn});
     bottom = std::min(bottom, collider.Bounds().min.y - 1);
 }
 
-Rect Survey::Block::At(float seconds) const {
+Survey::Block Survey::MovingBlock::At(float seconds) const {
     const Vec2 shift = velocity * std::min(seconds, 2 * secondsToTurn - seconds);
-    return {box.min + shift, box.max + shift};
+    return {{block.box.min + shift, block.box.max + shift}, block.kind, block.platform};
 }
 
-std::span<const Survey::Block> Survey::Near(float x, float lowestTop, float highestTop) const {
-    const std::vector<Block>& column = columns[Clamp(FloorToInt(x - left), 0, static_cast<int>(columns.size()) - 1)];
-    const auto first = std::ranges::lower_bound(column, lowestTop, {}, &Block::Top);
-    return {first, std::ranges::upper_bound(first, column.end(), highestTop, {}, &Block::Top)};
+const Survey::Surroundings& Survey::Around(Vec2 feet, float reach, float seconds) const {
+    const float low = feet.y - reach - kClearance, high = feet.y + reach + kHeight;
+    const float column = Clamp(feet.x - left, 0.0f, static_cast<float>(columns.size() - 1));
+    surroundings.blocks.clear();
+    for (const Block& block : columns[static_cast<std::size_t>(column)]) {
+        if (block.box.max.y >= low && block.box.min.y <= high) surroundings.blocks.push_back(block);
+    }
+    for (const MovingBlock& block : moving) surroundings.blocks.push_back(block.At(seconds));
+    return surroundings;
 }
 
-const Survey::Block* Survey::Touching(Vec2 feet, Kind kind, float seconds) const {
+bool Survey::Surroundings::Touch(Vec2 feet, Kind kind) const {
     const float halfWidth = kind == Kind::Harmful ? kHalfWidth + kWariness : kHalfWidth;
     const float lowest = kind == Kind::Solid ? kClearance : -kClearance;
-    const Rect body{feet + Vec2(-halfWidth, lowest), feet + Vec2(halfWidth, kHeight)};
-    for (const Block& block : Near(feet.x, body.min.y, std::numeric_limits<float>::max())) {
-        if (block.box.min.y <= body.max.y && block.kind == kind && block.box.Overlaps(body)) return &block;
+    const Rect body{{feet.x - halfWidth, feet.y + lowest}, {feet.x + halfWidth, feet.y + kHeight}};
+    for (const Block& block : blocks) {
+        if (block.kind == kind && block.box.Overlaps(body)) return true;
     }
-    for (const Block& block : moving) {
-        if (block.kind == kind && block.At(seconds).Overlaps(body)) return &block;
-    }
-    return nullptr;
+    return false;
 }
 
-const Survey::Block* Survey::FloorBetween(float x, float high, float low, float margin, float seconds) const {
+const Survey::Block* Survey::Surroundings::FloorBetween(float x, float high, float low, float margin) const {
     const Block* floor = nullptr;
-    for (const std::span<const Block> blocks : {Near(x, low, high), std::span(moving)}) {
-        for (const Block& block : blocks) {
-            if (block.kind != Kind::Solid && block.kind != Kind::OneWay) continue;
-            const Rect box = block.At(seconds);
-            if (x < box.min.x - margin || x > box.max.x + margin || box.max.y > high || box.max.y < low) continue;
-            if (!floor || box.max.y > floor->At(seconds).max.y) floor = &block;
-        }
+    for (const Block& block : blocks) {
+        if (block.kind != Kind::Solid && block.kind != Kind::OneWay) continue;
+        const Rect& box = block.box;
+        if (x < box.min.x - margin || x > box.max.x + margin || box.max.y > high || box.max.y < low) continue;
+        if (!floor || box.max.y > floor->box.max.y) floor = &block;
     }
     return floor;
 }
 
 std::optional<float> Survey::Footing(Vec2 feet, float reach) const {
-    const Block* floor = FloorBetween(feet.x, feet.y + reach, feet.y - reach, 0);
+    const Surroundings& near = Around(feet, reach);
+    const Block* floor = near.FloorBetween(feet.x, feet.y + reach, feet.y - reach, 0);
     if (!floor) return std::nullopt;
     feet.y = floor->box.max.y;
-    if (Touching(feet, Kind::Solid) || Touching(feet, Kind::Deadly)) return std::nullopt;
+    if (near.Touch(feet, Kind::Solid) || near.Touch(feet, Kind::Deadly)) return std::nullopt;
     return feet.y;
 }
 
 bool Survey::HasRoom(Vec2 feet, float margin) const {
     // Rock that stands on the floor is as good as more floor.
     return std::ranges::all_of(std::array{feet.x - margin, feet.x + margin}, [&](float x) {
-        return FloorBetween(x, feet.y + kClearance, feet.y - kClearance, 0) || Touching({x, feet.y}, Kind::Solid);
+        const Surroundings& near = Around({x, feet.y});
+        return near.FloorBetween(x, feet.y + kClearance, feet.y - kClearance, 0) ||
+               near.Touch({x, feet.y}, Kind::Solid);
     });
 }
 
+bool Survey::Fits(Vec2 feet) const {
+    return !Around(feet).Touch(feet, Kind::Solid);
+}
+
 bool Survey::Hurts(Vec2 feet) const {
-    return Touching(feet, Kind::Harmful);
+    return Around(feet).Touch(feet, Kind::Harmful);
 }
 
 float Survey::AimAt(const Leap& leap, float seconds) const {
-    if (!leap.chased) return leap.aim;
-    const auto block = std::ranges::find(moving, leap.chased, &Block::platform);
-    return block != moving.end() ? block->At(seconds).Center().x : leap.aim;
+    for (const MovingBlock& deck : moving) {
+        if (leap.chased && deck.block.platform == leap.chased) return deck.At(seconds).box.Center().x;
+    }
+    return leap.aim;
 }
 
 std::optional<Landing> Survey::Fly(const Leap& leap) const {
     constexpr float kStep = Time::kPhysicsStep;
     constexpr float kPull = Physics::kGravity.y * Character::kUsualGravity;
-    if (Touching(leap.from, Kind::Solid)) return std::nullopt;
+    if (!Fits(leap.from)) return std::nullopt;
 
     Landing flight{.feet = leap.from};
     Vec2& feet = flight.feet;
     float rise = leap.jumps ? jumpSpeed : 0;
     while (flight.seconds < kLongestFlight && feet.y > bottom) {
         flight.seconds += kStep;
-        const float x = MoveTowards(feet.x, AimAt(leap, flight.seconds), airSpeed * kStep);
-        if (!Touching({x, feet.y}, Kind::Solid, flight.seconds)) feet.x = x;
-
         rise = std::max(rise + kPull * kStep, -fallSpeedLimit);
+        const float x = MoveTowards(feet.x, AimAt(leap, flight.seconds), airSpeed * kStep);
         const float y = feet.y + rise * kStep;
-        const Block* floor =
-            rise < 0 ? FloorBetween(feet.x, feet.y + kClearance, y, kHalfWidth, flight.seconds) : nullptr;
-        if (floor) {
-            const Rect box = floor->At(flight.seconds);
-            feet.y = box.max.y;
-            flight.platform = floor->platform;
-            flight.room = std::min(feet.x - box.min.x, box.max.x - feet.x);
-            // Caught by the edge of his foot, he would roll off.
-            const bool holds = FloorBetween(feet.x, feet.y + kClearance, feet.y - kClearance, 0, flight.seconds);
-            return holds && !Touching(feet, Kind::Deadly) ? std::optional(flight) : std::nullopt;
+        const Surroundings& near = Around(feet, std::abs(rise * kStep), flight.seconds);
+        if (near.blocks.empty()) {
+            feet = {x, y};
+            continue;
         }
-        if (!Touching({feet.x, y}, Kind::Solid, flight.seconds)) {
+
+        if (!near.Touch({x, feet.y}, Kind::Solid)) feet.x = x;
+        if (const Block* floor = rise < 0 ? near.FloorBetween(feet.x, feet.y + kClearance, y, kHalfWidth) : nullptr) {
+            feet.y = floor->box.max.y;
+            flight.platform = floor->platform;
+            flight.room = std::min(feet.x - floor->box.min.x, floor->box.max.x - feet.x);
+            // Caught by the edge of his foot, he would roll off.
+            const bool holds = near.FloorBetween(feet.x, feet.y + kClearance, feet.y - kClearance, 0);
+            return holds && !near.Touch(feet, Kind::Deadly) ? std::optional(flight) : std::nullopt;
+        }
+        if (!near.Touch({feet.x, y}, Kind::Solid)) {
             feet.y = y;
         } else if (rise > 0) {
             rise = 0;
         } else {
             return std::nullopt;  // Run down by a platform.
         }
-        if (Touching(feet, Kind::Deadly)) return std::nullopt;
-        flight.hurts = flight.hurts || Hurts(feet);
+        if (near.Touch(feet, Kind::Deadly)) return std::nullopt;
+        flight.hurts = flight.hurts || near.Touch(feet, Kind::Harmful);
     }
     return std::nullopt;
 }

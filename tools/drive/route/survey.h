@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/core.h"
@@ -46,7 +45,7 @@ public:
     std::optional<float> Footing(engine::Vec2 feet, float reach) const;
     /// The floor goes on for that far on both sides.
     bool HasRoom(engine::Vec2 feet, float margin) const;
-    bool Fits(engine::Vec2 feet) const { return !Touching(feet, Kind::Solid); }
+    bool Fits(engine::Vec2 feet) const;
     bool Hurts(engine::Vec2 feet) const;
     /// Where a leap ends, as the hero runs and jumps now. Nothing if it ends in his death.
     std::optional<Landing> Fly(const Leap& leap) const;
@@ -61,21 +60,30 @@ private:
         engine::Rect box;
         Kind kind;
         engine::Ref<game::WalkablePlatform> platform;
+    };
+
+    struct MovingBlock {
+        Block block;
         engine::Vec2 velocity;
         /// Until it turns back.
         float secondsToTurn = 0;
 
-        engine::Rect At(float seconds) const;
-        float Top() const { return box.max.y; }
+        Block At(float seconds) const;
+    };
+
+    /// The few blocks round the hero at one moment; in mid-air, mostly none.
+    struct Surroundings {
+        std::vector<Block> blocks;
+
+        bool Touch(engine::Vec2 feet, Kind kind) const;
+        /// The highest block whose top the feet pass between two heights.
+        const Block* FloorBetween(float x, float high, float low, float margin) const;
     };
 
     void Add(const engine::Collider& collider, Kind kind);
     void AddMoving(const engine::Collider& collider, Kind kind, game::WalkablePlatform& platform);
-    /// The blocks that a hero at this x can touch, and whose tops lie between two heights.
-    std::span<const Block> Near(float x, float lowestTop, float highestTop) const;
-    const Block* Touching(engine::Vec2 feet, Kind kind, float seconds = 0) const;
-    /// The highest block whose top the feet pass between two heights.
-    const Block* FloorBetween(float x, float high, float low, float margin, float seconds = 0) const;
+    /// What the hero can touch within a stride to either side and `reach` up or down. Good until the next call.
+    const Surroundings& Around(engine::Vec2 feet, float reach = 0, float seconds = 0) const;
     float AimAt(const Leap& leap, float seconds) const;
 
     float airSpeed;
@@ -83,9 +91,10 @@ private:
     float fallSpeedLimit;
     float left;
     float bottom;
-    /// Each from its lowest top up, so that a tall level is quick to search.
     std::vector<std::vector<Block>> columns;
-    std::vector<Block> moving;
+    std::vector<MovingBlock> moving;
+    /// Reused, because a search asks millions of times.
+    mutable Surroundings surroundings;
 };
 
 }  // namespace drive
