@@ -51,6 +51,10 @@ TEST_F(Hud, ThePurseShowsCoinsAndKeysAndJumpsOnlyAtAChange) {
 TEST_F(Hud, TheDesktopShowsBoundKeysAndNoTouchControls) {
     EnterYard(fmt::format("set pref:Spell02Keyboard {}", static_cast<int>(KeyCode::Semicolon)));
     for (const char* name : {"JumpButton", "RunLeftButton", "PauseButton", "BagButton"}) EXPECT_FALSE(IsShown(name));
+    // A spell is cast only while its button is enabled, so the keyboard needs the buttons too.
+    for (const char* name : {"Spell01Button", "Spell02Button", "Spell03Button", "Spell04Button"}) {
+        EXPECT_TRUE(IsShown(name)) << name;
+    }
     const auto caption = [](const char* button) { return FindByName(button)->FindChild("Key/Caption")->Get<Text>(); };
     EXPECT_EQ(caption("Spell01Button")->text, "J");
     EXPECT_EQ(caption("Spell02Button")->text, ";");

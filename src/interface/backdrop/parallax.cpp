@@ -70,7 +70,7 @@ void UIParallaxManager::LatePosition() {
 }
 
 void UIParallaxManager::ParallaxID(int ID) {
-    if (ID < 0 || ID >= std::ssize(parallax)) return;
+    if (ID < 0 || ID >= std::ssize(parallax)) return Log::Warning("The background has no group {}", ID);
     ClearAll();
     currentGroup = parallax[ID];
     const std::vector<ParallaxData>& layers = currentGroup->layers;

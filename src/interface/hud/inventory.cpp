@@ -77,8 +77,9 @@ void UIGameInventory::HideInventory() {
 }
 
 void UIGameInventory::UseItemID(int ID) {
+    if (ID < 0 || ID >= std::ssize(items)) return Log::Warning("The bag has no item {}", ID);
     const Ref<Character> hero = LivingHero();
-    if (!hero || ID < 0 || ID >= std::ssize(items)) return;
+    if (!hero) return;
     GameItem& item = items[ID];
     if (item.Available() < 1 || WouldBeWasted(item, *hero)) return;
 
