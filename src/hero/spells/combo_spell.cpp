@@ -16,6 +16,9 @@ constexpr int kChainLength = 3;
 constexpr int kBreakableDamage = 1;
 constexpr float kHitSoundStart = 0.3f;
 constexpr float kMissSoundStart = 0.5f;
+/// A blow ends in a physics step, which runs before the frame's delayed calls: a hit due in the last frame or
+/// two of its blow would be cancelled before it landed.
+constexpr float kHitLeadOverEnd = 2 * Time::kPhysicsStep;
 
 }  // namespace
 
@@ -49,8 +52,16 @@ void ComboSpell::OnPhysicsStep() {
 void ComboSpell::Swing(const Blow& blow) {
     owner->SetState(blow.state);
     owner->SetAnimation(blow.animation);
-    CallAfter(blow.hit, blow.hitDelay);
+    CallAfter(blow.hit, HitDelay(blow));
     attackDelay = blow.length;
+}
+
+float ComboSpell::HitDelay(const Blow& blow) const {
+    const float latest = std::max(blow.length - kHitLeadOverEnd, 0.0f);
+    if (blow.hitDelay <= latest) return blow.hitDelay;
+    Log::Error("{}: {} is due {:.2f} s into a blow of {:.2f} s, and lands at {:.2f} s instead", Owner().name, blow.hit,
+               blow.hitDelay, blow.length, latest);
+    return latest;
 }
 
 ComboSpell::Victims ComboSpell::Reach(float enemyRadius, float breakableRadius) {

@@ -40,7 +40,7 @@ protected:
     struct Blow {
         Character::CharacterState state;
         const char* animation;
-        /// The described method that lands it. Its delay must be shorter than the blow.
+        /// The described method that lands it. Its delay must be shorter than the blow, whose end cancels it.
         const char* hit;
         float hitDelay;
         float length;
@@ -55,6 +55,8 @@ protected:
     void OnPhysicsStep() override;
 
     void Swing(const Blow& blow);
+    /// The blow's hit delay, or the latest one that still lands when that is too late.
+    float HitDelay(const Blow& blow) const;
 
     /// Pays for the blow, finds what is in front of the hero, and rewards him for the enemies among it.
     Victims Reach(float enemyRadius = kUsualReach, float breakableRadius = kUsualReach);

@@ -29,6 +29,15 @@ TEST_F(DovanSpellTest, HisKickThrowsNowAndThenAndLeavesTheEnemyWithinReachOfTheP
     EXPECT_NEAR(imp->Position().y, standingHeight, 0.05) << "the second kick came too soon to throw";
 }
 
+TEST_F(DovanSpellTest, AKickTimedPastItsEndIsReportedAndStillLands) {
+    const Foe imp = Imp(1.2f);
+    AllowError("LatePunch0 is due");
+    FindFirst<DovanPunch>()->combo01Time = 2;
+    Run("key tap J\n wait 1");
+    EXPECT_TRUE(Logged("lands at 0.76 s instead"));
+    EXPECT_EQ(Lost(imp), 7);
+}
+
 TEST_F(DovanSpellTest, AboutHalfOfHisPunchesDoDoubleDamage) {
     const Foe imp = Imp(1);
     std::map<int, int> timesDealt;
