@@ -167,11 +167,17 @@ TEST_F(Bubbles, TheHeroThinksAloudOnTheRunButNeverOverAHintOrWhenDead) {
 TEST_F(Bubbles, ASceneZoneEndsByWalkingOutOrByASkip) {
     for (const std::string ending : {"key down D\n wait 1.5\n key up D", "key tap Space\n wait 0.7"}) {
         OpenYard();
+        const auto ahead = Spawn("extends: scene_zone", {40, 0});
         const auto zone = Spawn("extends: scene_zone");
         UISkip::SkipWith(nullptr, false);
-        Run("wait 0.1\n expect Scene:active == true\n" + ending);
+        Run("wait 0.1");
+        EXPECT_TRUE(zone->FindChild("Scene")->IsActive());
+        Run(ending);
         EXPECT_FALSE(zone->FindChild("Scene"));
         EXPECT_TRUE(zone->FindChild("Afterwards")->IsActive());
+        // The hero has not reached that one yet, and its scene is still to come.
+        EXPECT_TRUE(ahead->FindChild("Zone")->IsActive());
+        EXPECT_TRUE(ahead->FindChild("Scene"));
     }
 }
 

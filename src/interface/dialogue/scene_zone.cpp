@@ -8,11 +8,14 @@ namespace game {
 using namespace engine;
 
 void Skipdestroyer::OnTriggerEnter(Collider& other) {
-    if (IsHeroBody(other) && on) on->SetActive(true);
+    if (!IsHeroBody(other)) return;
+    isPlaying = true;
+    if (on) on->SetActive(true);
 }
 
 void Skipdestroyer::OnTriggerExit(Collider& other) {
     if (!IsHeroBody(other)) return;
+    isPlaying = false;
     StrikeSet();
     Owner().SetActive(false);
 }
@@ -24,6 +27,7 @@ void Skipdestroyer::StrikeSet() {
 }
 
 void Skipdestroyer::ExitFunction() {
+    isPlaying = false;
     StrikeSet();
     if (ofanimator) ofanimator->ofanimato();
     if (off1) off1->SetActive(false);
@@ -38,6 +42,7 @@ void Skipdestroyer::CloseBySkip() {
     UIDialogs::SkipAll();
 }
 
-DESCRIBE(Skipdestroyer, FIELDS(on, offf, on2, off1, off2, on3, ofanimator), METHODS(ExitFunction, CloseBySkip));
+DESCRIBE(Skipdestroyer, FIELDS(on, offf, on2, off1, off2, on3, ofanimator), STATE(isPlaying),
+         METHODS(ExitFunction, CloseBySkip));
 
 }  // namespace game

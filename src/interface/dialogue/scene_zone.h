@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::GameObject> on3;
     engine::Ref<game::ofanimator> ofanimator;
 
+    /// The hero has come in and not yet left: the scene is playing, and a skip is meant for it.
+    bool isPlaying = false;
+
     /// Leaves everything as the skipped scene would have.
     void ExitFunction();
     void CloseBySkip();

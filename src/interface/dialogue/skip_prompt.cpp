@@ -14,6 +14,14 @@ namespace {
 constexpr float kSkipDelay = 0.5f;
 constexpr float kFadeSpeed = 1;
 
+/// A skip of a door's flight or of a chat must not use up a scene further on that the hero has not reached yet.
+Ref<Skipdestroyer> PlayingSceneZone() {
+    for (const Ref<Skipdestroyer>& zone : FindAll<Skipdestroyer>()) {
+        if (zone->isPlaying) return zone;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void UISkip::OnCreate() {
@@ -49,7 +57,7 @@ void UISkip::SkipSpace() {
 void UISkip::SkipAfterTime() {
     if (const ReturnSkip callback = std::exchange(returnSkip, nullptr)) callback();
     if (std::exchange(isScreenBlack, false)) UITotalShadow::OnHideShadow(kFadeSpeed);
-    if (const Ref<Skipdestroyer> zone = FindFirst<Skipdestroyer>()) zone->ExitFunction();
+    if (const Ref<Skipdestroyer> zone = PlayingSceneZone()) zone->ExitFunction();
 }
 
 DESCRIBE(UISkip, FIELDS(skipPanel), STATE(isInited, showShadows), STATICS(skip),
