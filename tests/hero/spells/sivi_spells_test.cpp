@@ -113,7 +113,7 @@ TEST_F(SiviSpellTest, ThePikeGrowsWithItsAbilityAndBurstsOnAWallInFrontOfHer) {
     EXPECT_EQ(Hero().energy, 0);
 }
 
-TEST_F(SiviSpellTest, APlainPikeThrowWorksInTheAirAndFliesThroughItsThrowPoint) {
+TEST_F(SiviSpellTest, APlainPikeThrowIsCalledOffByAReleaseOrAStunAndWorksInTheAir) {
     const Ref<GameObject> spell = Spawn(R"(
 PikeThrow: {keyCode: Spell04, energyUsage: 10, throwDelay: 0.2, pikePref: sivi_pike, rightPoint: Right, leftPoint: Left}
 children: {Right: {at: [1, 1]}, Left: {at: [-1, 1]}}
@@ -122,6 +122,17 @@ children: {Right: {at: [1, 1]}, Left: {at: [-1, 1]}}
     spell->SetParent(Hero().Owner());
     Hero().spellList.back() = spell->Get<CharSpell>();
     Hero().spellList.back()->Initialize(Hero());
+
+    Hold("I", 0.15f);
+    Wait(0.3f);
+    EXPECT_EQ(Number("TargetedBullet.count"), 0) << "let go of before the throw";
+    Run("key down I\n wait 0.1");
+    Hero().SetStun(0.5f);
+    Wait(0.3f);
+    Release("I");
+    Wait(0.3f);
+    EXPECT_EQ(Number("TargetedBullet.count"), 0) << "stunned out of the throw";
+    EXPECT_EQ(Hero().energy, 100);
 
     Run("key tap Space\n wait 0.1\n key down I\n wait 0.25");
     EXPECT_EQ(Hero().energy, 90);

@@ -40,6 +40,19 @@ TEST_F(ZorunSpellTest, TheRamSeesShortEnemiesAndLandsInPlaceWhenItsTargetIsGone)
     EXPECT_EQ(Hero().energy, 80);
 }
 
+TEST_F(ZorunSpellTest, ARamLetGoOfBeforeItLandsStillCoolsDown) {
+    const Foe imp = Imp(4);
+    Hold("L", 0.1f);
+    Hold("L", 0.6f);
+    EXPECT_EQ(Lost(imp), 0);
+    EXPECT_EQ(Hero().energy, 100);
+
+    Wait(1.5f);
+    Hold("L", 0.6f);
+    EXPECT_EQ(Lost(imp), 16);
+    EXPECT_EQ(Hero().energy, 80);
+}
+
 TEST_F(ZorunSpellTest, TheAuraBurnsOnThroughReleaseStunAndTheDeathsThatItCauses) {
     const Foe frail = Imp(1, 1);
     const Foe near = Imp(-2.3f);
