@@ -64,7 +64,10 @@ TEST_F(WaterTest, AHeroWhoFallsInLockedDiesOnceHeCanAndItCountsOnce) {
     Hero().LockPlayer(false);
     Wait(0.5f);
     EXPECT_TRUE(Hero().isDead);
-    EXPECT_EQ(Number("pref:Sadist_Sad_001"), 1);
+    ASSERT_EQ(Hero().characterInfo, CharChoice::Char::DOVAN);
+    for (const char* counter : {"pref:Sadist_Sad_001", "pref:DeathAll_DeathDovan", "pref:DovanDeath_DeathDovan"}) {
+        EXPECT_EQ(Number(counter), 1) << counter;
+    }
 }
 
 TEST_F(WaterTest, KillZoneCellsEndEnemiesToo) {

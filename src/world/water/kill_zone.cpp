@@ -16,10 +16,10 @@ constexpr int kLethalDamage = 99999;
 constexpr Vec2 kItemReturnOffset{0, 2};
 constexpr float kSplashCooldown = 1;
 
-void ReportFall(const Character& hero) {
+/// The hero's own death has counted his death achievements already; the zone adds only the one for falls, so that
+/// a fall counts once towards each.
+void ReportFall() {
     AchievementManager::SetData("Sadist", "Sad_001", 1);
-    if (hero.characterInfo == CharChoice::Char::SIVI) AchievementManager::SetData("SiviDeath", "DeathSivi", 1);
-    if (hero.characterInfo == CharChoice::Char::DOVAN) AchievementManager::SetData("DovanDeath", "DeathDovan", 1);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void Diechar::KillHero() {
     if (!doomed->isDead) {
         doomed->CutHealth(kLethalDamage, false);
         if (!doomed->isDead) return;
-        ReportFall(*doomed);
+        ReportFall();
     }
     doomed = nullptr;
 }
