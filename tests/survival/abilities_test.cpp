@@ -1,8 +1,10 @@
 // Each ability is bought on the hero screen, and then measured in a real arena.
 
 #include "hero/follower.h"
+#include "online/achievements/achievement_manager.h"
 #include "survival/arena/level_generator.h"
 #include "survival_test.h"
+#include "world/water/kill_zone.h"
 
 using namespace engine;
 using namespace game;
@@ -136,3 +138,14 @@ TEST_F(BoughtAbilities, Dovans) {
 }
 
 }  // namespace
+
+TEST_F(BoughtAbilities, ADodgeOnlyPutsOffAFallWhichCountsOnce) {
+    Enter(Char::SIVI, {AbilityType::Sivi_Diamond});
+    if (!AchievementManager::manager) FindTemplate("achievements").Create();
+    FindTemplate("zone").CreateAt(kOpenFloor)->Add<Diechar>();
+    Hero().SetPosition(kOpenFloor);
+    Run("until Character.isDead == true 1\n expect Dodge:active == true");
+    for (const char* counter : {"pref:Sadist_Sad_001", "pref:SiviDeath_DeathSivi"}) {
+        EXPECT_EQ(Number(counter), 1) << counter;
+    }
+}

@@ -3,6 +3,7 @@
 #include "enemies/conditions.h"
 #include "enemies/enemy.h"
 #include "engine/physics/body.h"
+#include "hero/character_ability.h"
 #include "online/achievements/achievement_manager.h"
 #include "world/hazards/brittle_hazards.h"
 #include "world/hero_contact.h"
@@ -16,10 +17,12 @@ constexpr int kLethalDamage = 99999;
 constexpr Vec2 kItemReturnOffset{0, 2};
 constexpr float kSplashCooldown = 1;
 
-/// The hero's own death has counted his death achievements already; the zone adds only the one for falls, so that
-/// a fall counts once towards each.
-void ReportFall() {
+void ReportFall(const Character& hero) {
     AchievementManager::SetData("Sadist", "Sad_001", 1);
+    // In a story level the hero's own death has counted these already, and a fall must count once towards each.
+    if (!CharacterAbility::IsEnabled()) return;
+    if (hero.characterInfo == CharChoice::Char::SIVI) AchievementManager::SetData("SiviDeath", "DeathSivi", 1);
+    if (hero.characterInfo == CharChoice::Char::DOVAN) AchievementManager::SetData("DovanDeath", "DeathDovan", 1);
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ void Diechar::KillHero() {
     if (!doomed->isDead) {
         doomed->CutHealth(kLethalDamage, false);
         if (!doomed->isDead) return;
-        ReportFall();
+        ReportFall(*doomed);
     }
     doomed = nullptr;
 }
