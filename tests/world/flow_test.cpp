@@ -1,4 +1,5 @@
 #include "level_test.h"
+#include "platform/preferences.h"
 #include "world/flow/level_exit.h"
 #include "world/flow/portal.h"
 
@@ -46,10 +47,16 @@ TEST_F(FlowTest, TheHeroStartsAtThePortalAndComesBackAtTheLastCheckpoint) {
 }
 
 TEST_F(FlowTest, TheExitGoesOnWhenThereIsNoRatePromptToAsk) {
-    OpenYard();
-    Spawn("{extends: exit, NextLevel: {nextLevel: 1, showRateMessage: true}, OpenLevelMap: {openLevelID: 4}}", {9, 0});
-    NextLevel::StartNextLevel();
-    Run("expect pref:LevelVisible_4 == 1\n until scene == main_menu 90");
+    for (const char* withText : {"false", "true"}) {
+        OpenYard();
+        Spawn(fmt::format("{{extends: exit, NextLevel: {{nextLevel: 1, showRateMessage: true, "
+                          "showRateMessageWithText: {}}}, OpenLevelMap: {{openLevelID: 4}}}}",
+                          withText),
+              {9, 0});
+        NextLevel::StartNextLevel();
+        Run("expect pref:LevelVisible_4 == 1\n until scene == main_menu 90");
+        platform::Preferences::SetInt("LevelVisible_4", 0);
+    }
 }
 
 TEST_F(FlowTest, ATeleporterSendsTheHeroOnce) {
