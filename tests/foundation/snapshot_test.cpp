@@ -42,6 +42,21 @@ TEST_F(SnapshotTest, TheFileHoldsEvenObjectsThatHaveNotStarted) {
 )");
 }
 
+TEST_F(SnapshotTest, ALevelsFirstSnapshotKeepsItsObjectsThroughAnEarlyRestore) {
+    Run("scene level_10");
+    const std::size_t placed = FindAll<SaveableObject>().size();
+    const std::string file = Files::Read(platform::Device::DataFolder() / "level10.xml").value_or("");
+    std::size_t written = 0;
+    for (std::size_t at = file.find("<instance"); at != std::string::npos; at = file.find("<instance", at + 1)) {
+        ++written;
+    }
+    ASSERT_GT(placed, 0u);
+    EXPECT_EQ(written, placed);
+
+    GameHelper::activeGameHelper->Load();
+    EXPECT_EQ(KegsNextFrame().size(), placed);
+}
+
 TEST_F(SnapshotTest, ARestoreUndoesWhatHappenedSinceHoweverOftenItRuns) {
     const Ref<GameObject> broken = PlaceKeg({1.5f, 0});
     const Ref<GameObject> moved = PlaceKeg({4, 2});
