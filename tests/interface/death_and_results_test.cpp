@@ -142,6 +142,30 @@ TEST_F(Results, AHastyNextBanksOnceAndStillStoresTheAverage) {
            expect pref:levelProgressID7 == 43.75)");
 }
 
+TEST_F(Results, AnAverageOnTheEdgeOfTwoRatingsTakesTheEvenOne) {
+    struct Case {
+        int coins, enemies, items, secrets;
+        int rating;
+        std::string_view average;
+    };
+    const Case cases[] = {{0, 0, 0, 0, 0, "0%"},
+                          {66, 0, 0, 0, 0, "16%"},
+                          {98, 100, 0, 0, 2, "50%"},
+                          {100, 100, 100, 30, 2, "82%"},
+                          {100, 100, 100, 100, 3, "100%"}};
+    UILevelInfo& info = *UILevelInfo::levelInfo;
+    info.coinsCount = info.enemiesCount = info.itemsCount = info.secretsCount = 100;
+    info.coinsCountOfMonsters = 0;
+    UILevelEnd& screen = *UILevelEnd::levelEnd;
+    for (const Case& test : cases) {
+        std::tie(info.characterCoins, info.characterEnemies, info.characterItems, info.characterSecrets) =
+            std::tie(test.coins, test.enemies, test.items, test.secrets);
+        screen.RiseText();
+        EXPECT_EQ(screen.total->text, fmt::format("{}\n{}", screen.rates[test.rating].getString(), test.average));
+    }
+    EXPECT_EQ(Get("pref:levelProgressID7"), "100");
+}
+
 TEST_F(Results, CountsAreCappedAtTotalsThatIncludeTheEnemiesCoins) {
     UILevelInfo::AddData(UILevelInfo::kCoins, 50);
     EXPECT_EQ(UILevelInfo::GetData(UILevelInfo::kCoins, false), 12);
