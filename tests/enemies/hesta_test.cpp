@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <utility>
 
 #include "enemies/enemy_test.h"
 #include "enemies/hesta/armoured.h"
 #include "enemies/hesta/leaper.h"
 #include "enemies/hesta/shield_bearer.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/body.h"
 
 using namespace engine;
 using namespace game;
@@ -95,6 +97,43 @@ TEST_F(Hesta, ADeadBearerKeepsItsDeathPose) {
         EXPECT_EQ(bearer.State(), Enemy::EnemyAnimaStates::Die);
         EXPECT_FALSE(shield.shieldObj->Owner().IsActive());
     });
+}
+
+TEST_F(Hesta, AStunThatPushesIsOnlyAHarmlessHitToTheBearerButOneThatDoesNotStunsIt) {
+    const Ref<EnemyHestaTank> bearer = SpawnAsleep<EnemyHestaTank>("enemy_hesta_tank", 3);
+    bearer->shieldDelay = 5;  // Cooling down, so that no stun raises it.
+    bearer->TakeStun(2, {});
+    EXPECT_TRUE(bearer->stunTime <= 0 && bearer->takeDamageTick > 0);
+    EXPECT_EQ(bearer->health, bearer->maxHealth);
+    EXPECT_NEAR(bearer->rb->Velocity().x, 0, 0.01f);
+    bearer->TakeStun(2, {}, 8);
+    EXPECT_GT(bearer->rb->Velocity().x, 0.1f);
+    EXPECT_LE(bearer->stunTime, 0);
+
+    // While a stun without a push holds it, even a ready shield lets a hit through.
+    bearer->shieldDelay = 0;
+    bearer->TakeInstaStun(2);
+    EXPECT_FLOAT_EQ(bearer->stunTime, 2);
+    bearer->damageResistance = 0;
+    bearer->TakeDamage(4);
+    EXPECT_EQ(bearer->health, bearer->maxHealth - 4);
+    EXPECT_FALSE(bearer->shieldActive);
+}
+
+TEST_F(Hesta, OnlyTheArmouredChargeWaitsForTheHeroToComeBackInLine) {
+    for (const auto& [name, waits] :
+         {std::pair{"enemy_hesta_disable", true}, std::pair{"enemy_hesta_fighter", false}}) {
+        SCOPED_TRACE(name);
+        Hero().SetPosition({0, 0});
+        const Ref<RushingHesta> hesta = SpawnCharging<RushingHesta>(name, 3);
+        ASSERT_TRUE(Within(1, [&] { return hesta->disableChargeDelay > 0.2f; }));
+        Hero().SetPosition({-30, 0});
+        const float gathered = hesta->disableChargeDelay;
+        Wait(0.3f);
+        EXPECT_EQ(hesta->disableChargeDelay == gathered, waits);
+        hesta->Owner().Destroy();
+        Wait(0.1f);
+    }
 }
 
 TEST_F(Hesta, TheLeaperCannotBeHitInFlightAndLandsWithAShockwave) {
