@@ -2,6 +2,7 @@
 #include "enemies/projectiles/directed_bullet.h"
 #include "enemies/projectiles/rocket_bullet.h"
 #include "enemies/projectiles/turret.h"
+#include "world/breakables/destructable.h"
 
 using namespace engine;
 using namespace game;
@@ -123,6 +124,27 @@ TEST_F(Projectiles, ARocketBurstsOnAShield) {
     rocket->Owner().SetUp(kLeft);
     ASSERT_TRUE(Within(1, [&] { return !rocket; }));
     EXPECT_EQ(HarmDone(), 0);
+}
+
+TEST_F(Projectiles, ARocketFliesThroughWallsAndEnemies) {
+    BuildWall(3, 3);
+    const Ref<Enemy> ally = SpawnAsleep("enemy_hesta", 5);
+    const Ref<RocketBullet> rocket = Launch(8, {}, true);
+    rocket->Owner().SetUp(kLeft);
+    ASSERT_TRUE(Within(3, [&] { return !rocket; }));
+    EXPECT_EQ(HarmDone(), 9);
+    EXPECT_EQ(Wounds(ally), 0);
+}
+
+TEST_F(Projectiles, AnEnemysDirectedBulletPassesThroughABreakable) {
+    const Ref<Destructable> crate = Spawn<Destructable>("crate", 3, 0.5f);
+    Wait(0.2f);
+    const int intact = crate->health;
+    Fire<DirectedBullet>(6, kLeft, "directed_rocket");
+    Wait(1);
+    EXPECT_EQ(HarmDone(), 10);
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate->health, intact);
 }
 
 TEST_F(Projectiles, ADirectedBulletHurtsWhomeverItMeetsFirst) {
