@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "platform/files.h"
@@ -32,6 +36,25 @@ private:
     void (*handler)(int);
     rlimit before{};
 };
+
+/// Runs `play` in a child process that may read `folder` and write nothing in it, even when the tests run as root;
+/// gives whether `play` answered true.
+bool PlaysWithoutWriting(const std::filesystem::path& folder, const std::function<bool()>& play) {
+    using std::filesystem::perms;
+    constexpr uid_t kNobody = 65534;
+    constexpr perms kReadable = perms::owner_read | perms::group_read | perms::others_read;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::permissions(file, kReadable);
+    std::filesystem::permissions(folder, kReadable | perms::owner_exec | perms::group_exec | perms::others_exec);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+        std::_Exit(play() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(folder, perms::owner_all);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class StorageTest : public testing::Test {
 protected:
@@ -93,6 +116,27 @@ TEST_F(StorageTest, StartingOnAFullDiskReadsWhatWasStoredAndLeavesItAlone) {
     }
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
     Preferences::SetInt("coins", 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+}
+
+TEST_F(StorageTest, AReadOnlyFolderIsLoggedAndWhatWasStoredStaysIntact) {
+    Preferences::SetInt("coins", 1);
+    store.reset();
+    const auto stored = Files::Read(path);
+    EXPECT_TRUE(PlaysWithoutWriting(folder.Path(), [&] {
+        Restart();
+        const bool reads = Preferences::GetInt("coins") == 1;
+        Preferences::SetInt("coins", 2);
+        Preferences::Save();
+        const bool refused = !Files::Write(folder.Path() / "level1.xml", "new");
+        store.reset();
+        for (const std::string& line : logged) std::fprintf(stderr, "%s\n", line.c_str());
+        return reads && refused && logged.size() == 3 &&
+               std::ranges::all_of(logged, [](const std::string& line) { return line.starts_with("Cannot"); });
+    }));
+    EXPECT_EQ(Files::Read(path), stored);
+    EXPECT_FALSE(Files::Exists(folder.Path() / "level1.xml"));
     Restart();
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
 }

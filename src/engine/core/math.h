@@ -20,8 +20,9 @@ constexpr Number Clamp(Number value, Number low, Number high) {
     return value < low ? low : value > high ? high : value;
 }
 
+/// NaN gives 0, so that a fade or fill worked out from nothing stays harmless.
 constexpr float Clamp01(float value) {
-    return Clamp(value, 0.0f, 1.0f);
+    return value > 0 ? Clamp(value, 0.0f, 1.0f) : 0;
 }
 
 /// Interpolates numbers, vectors and colours; never overshoots either end.

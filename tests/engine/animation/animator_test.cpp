@@ -88,6 +88,7 @@ TEST_F(Animating, ALikeStateIsStretchedAndSpeedZeroFreezes) {
 
 TEST_F(Animating, ATransitionFollowsTheStateAndALoopSendsEachEventOnceARound) {
     animator->SetState(1);
+    EXPECT_EQ(animator->State(), 1);
     RunFor(4.9f);
     EXPECT_TRUE(animator->IsPlaying("Walk"));
     EXPECT_EQ(probe->number, 110);

@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/ogg_file.h"
@@ -165,6 +167,29 @@ TEST_F(AudioOutput, AStreamedJingleEndsAndIsNotRepeated) {
     const auto source = SpawnSource("clip: victory, playOnEnable: true");
     EXPECT_GT(Level(Listen(source->clip.Length() + 0.1f).left), 0.005f);
     EXPECT_LT(Level(Listen(0.5f).left), kSilence);
+}
+
+using AudioWithoutSpeakers = EngineTest;
+
+TEST_F(AudioWithoutSpeakers, TheGamePlaysOnInSilence) {
+    // OpenAL reads its list of drivers once a process, so this runs in a fresh one.
+    const auto play = [this] {
+        setenv("ALSOFT_DRIVERS", "no-such-driver", /*replace=*/1);
+        bool warned = false;
+        const Log::Listener listener([&](Log::Level level, std::string_view message) {
+            warned = warned || (level == Log::Level::Warning && message.find("silent") != std::string_view::npos);
+        });
+        world.Add<Audio>(Audio::Output::Speakers);
+        const auto source = Spawn("AudioSource: {clip: saw_loop, loop: true, playOnEnable: true}")->Get<AudioSource>();
+        for (int frame = 0; frame < 500 && !warned; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            RunFrames();
+        }
+        RunFrames();
+        std::_Exit(warned && source->IsPlaying() ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioFiles, EverySoundIsAudibleAndNoneClips) {

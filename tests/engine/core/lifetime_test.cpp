@@ -161,6 +161,28 @@ TEST_F(Lifetime, AnAddedSceneOwnsWhatIsCreatedAndAKeptRiderOutlivesItsPlatform) 
     EXPECT_EQ(StepProbe::trace.back(), "kept.Ping");
 }
 
+TEST_F(Lifetime, SearchesSeeActiveObjectsOnlyOldestFirstAndTypesTakeInTheirSubtypes) {
+    Spawn("{name: first, tag: Item, StepProbe: }");
+    Spawn("{name: asleep, tag: Item, children: {inner: {tag: Item, StepProbe: }}}")->SetActive(false);
+    Spawn("{name: second, tag: Item, EarlyProbe: }");
+    Spawn("{name: third, tag: Item, StepProbe: }")->Get<StepProbe>()->SetEnabled(false);
+    const auto objectNames = [](const std::vector<Ref<GameObject>>& found) {
+        std::vector<std::string> names;
+        for (const Ref<GameObject>& object : found) names.push_back(object->name);
+        return names;
+    };
+    const auto ownerNames = [&](const auto& found) {
+        std::vector<Ref<GameObject>> owners;
+        for (const auto& component : found) owners.emplace_back(&component->Owner());
+        return objectNames(owners);
+    };
+    EXPECT_THAT(ownerNames(FindAll<StepProbe>()), ElementsAre("first", "second", "third"));
+    EXPECT_THAT(ownerNames(FindAll<EarlyProbe>()), ElementsAre("second"));
+    EXPECT_THAT(objectNames(FindAllByTag("Item")), ElementsAre("first", "second", "third"));
+    EXPECT_FALSE(FindByName("inner"));
+    EXPECT_EQ(FindByTag("Item")->name, "first");
+}
+
 TEST_F(Lifetime, ReparentingKeepsTheWorldPoseEvenUnderAMirror) {
     const Ref<GameObject> parent = Spawn("{at: [3, 1], angle: 90, scale: [-2, 2]}");
     const Ref<GameObject> child = Spawn("{at: [5, 5], angle: -30, scale: 3}");

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/input/input.h"
 #include "support/engine_test.h"
 #include "support/step_probe.h"
 
@@ -131,6 +132,23 @@ TEST_F(Timing, SteadyMotionIsDrawnSteadilyThoughStepsAndFramesDiffer) {
     }
 }
 
+TEST_F(Timing, AKeysChangeHoldsForEveryReaderThroughoutItsFrame) {
+    Input& input = world.Add<Input>();
+    std::vector<std::string> seen;
+    for (const std::string step : {"Physics", "Frame", "Late"}) {
+        probe->on[step] = [&seen, step] {
+            if (Input::WentDown(KeyCode::Space)) seen.push_back(step);
+        };
+    }
+    input.ReportKey(KeyCode::Space, true);
+    const std::int64_t stepsBefore = Time::StepCount();
+    world.RunFrame(Time::kPhysicsStep * 2.5f);
+    ASSERT_EQ(Time::StepCount() - stepsBefore, 3);
+    EXPECT_THAT(seen, ElementsAre("Physics", "Physics", "Physics", "Frame", "Late"));
+    RunFrames();
+    EXPECT_EQ(seen.size(), 5);
+}
+
 TEST(Numbers, OddCasesAreDefined) {
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(3.5f), 4);
@@ -138,6 +156,7 @@ TEST(Numbers, OddCasesAreDefined) {
     EXPECT_EQ(Truncate(1e30f), INT_MAX);
     EXPECT_EQ(Clamp(5, 3, 1), 1);
     EXPECT_EQ(Lerp(0.0f, 10.0f, 2), 10);
+    EXPECT_EQ(Lerp(4.0f, 10.0f, NAN), 4);
     EXPECT_EQ(Vec2().Normalized(), Vec2());
     EXPECT_EQ(Repeat(-1e-9f, 360), 0);
 }

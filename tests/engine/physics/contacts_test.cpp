@@ -26,6 +26,15 @@ TEST_F(Contacts, ReachBothSidesAndDisabledComponentsAndStayAtRest) {
     EXPECT_EQ(LogOf(floor).stays, 199);
 }
 
+TEST_F(Contacts, TakeThePhysicsStepForTheirTime) {
+    MakeFloor();
+    const Thing ball = Make("Ball", kBall);
+    std::vector<float> times;
+    LogOf(ball).onEnter = [&](Collider&) { times.push_back(Time::Delta()); };
+    world.RunFrame(0.05f);
+    EXPECT_THAT(times, ElementsAre(Time::kPhysicsStep));
+}
+
 TEST_F(Contacts, ComeOncePerColliderAndReachTheObjectOfTheBody) {
     const Thing zone = Make("Zone", kZone);
     const Thing owner = Make("Owner", R"(Body: {gravityScale: 0}, CapsuleCollider: {},

@@ -32,6 +32,17 @@ children:
     EXPECT_NEAR(AreaOf("Resume").Size().x, 300, 0.1);
 }
 
+TEST_F(UiKit, FillAndAlphaStayBetweenNothingAndWhole) {
+    const Ref<Image> image = Spawn("{Box: {}, Image: {fill: 7}}")->Get<Image>();
+    EXPECT_EQ(image->Fill(), 1);
+    for (const auto& [given, kept] : {std::pair{-1.0f, 0.0f}, {NAN, 0}, {0.25f, 0.25f}, {2, 1}}) {
+        image->SetFill(given);
+        image->SetAlpha(given);
+        EXPECT_EQ(image->Fill(), kept) << given;
+        EXPECT_EQ(image->color.a, kept) << given;
+    }
+}
+
 TEST_F(UiKit, FillsMasksAndTextReachTheRightPixels) {
     Renderer& renderer = world.Add<Renderer>();
     Window window({.offscreen = true});
