@@ -5,6 +5,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Bodies = PhysicsTest;
 
@@ -110,7 +111,18 @@ TEST_F(Bodies, NonsenseNeverReachesTheSolver) {
     BodyOf(ball).AddForce({NAN, INFINITY});
     BodyOf(ball).SetVelocity({NAN, 0});
     Make("Blob", "CircleCollider: {}")->Get<CircleCollider>()->SetRadius(NAN);
+    const Thing crate = Make("Crate", "Body: {}, BoxCollider: {}");
+    crate->Get<BoxCollider>()->SetOffset({NAN, 0});
+    crate->Get<BoxCollider>()->SetFriction(NAN);
+    crate->Get<BoxCollider>()->SetBounce(INFINITY);
+    BodyOf(crate).SetAngularVelocity(NAN);
+    crate->SetAngle(NAN);
+    crate->SetLocalScale({INFINITY, 1});
+    Make("Pill", "Body: {}, CapsuleCollider: {}")->Get<CapsuleCollider>()->SetSize({NAN, 1});
+    Make("Shard", "PolygonCollider: {}")->Get<PolygonCollider>()->SetPoints({{0, 0}, {1, NAN}, {1, 1}});
+    Make("Wire", "Body: {}, EdgeCollider: {}")->Get<EdgeCollider>()->SetPoints({{0, 0}, {INFINITY, 0}});
     RunSteps(10);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pose"), HasSubstr("pose")));
 
     EXPECT_TRUE(ball->Position().IsFinite());
     EXPECT_FALSE(Physics::Raycast({NAN, 0}, kDown, 1));

@@ -70,6 +70,28 @@ TEST_F(Contacts, EndHoweverAColliderLeaves) {
     }
 }
 
+TEST_F(Contacts, BeginAgainForAColliderSwitchedBackOnInOverlap) {
+    const std::map<std::string, std::function<void(Thing, bool)>> switches{
+        {"object", [](Thing ball, bool on) { ball->SetActive(on); }},
+        {"collider", [](Thing ball, bool on) { ColliderOf(ball).SetEnabled(on); }},
+        {"body", [](Thing ball, bool on) { BodyOf(ball).SetSimulated(on); }},
+    };
+    const Thing zone = Make("Zone", kZone);
+    for (const auto& [what, turn] : switches) {
+        const Thing ball = Make("Ball", kFloater);
+        RunSteps();
+        turn(ball, false);
+        RunSteps();
+        turn(ball, true);
+        RunSteps(2);
+        EXPECT_THAT(LogOf(zone).Take(), ElementsAre("trigger enter Ball", "trigger exit Ball", "trigger enter Ball"))
+            << what;
+        ball->Destroy();
+        RunSteps();
+        LogOf(zone).Take();
+    }
+}
+
 TEST_F(Contacts, SurviveHandlersThatChangeEverything) {
     const Thing coin = Make("Coin", kZone);
     const Thing first = Make("First", "at: [0.7, 0], " + kFloater);
