@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <csignal>
+#include <sstream>
 
 #include "engine/input/input.h"
 #include "platform/preferences.h"
@@ -67,6 +68,32 @@ protected:
         return "";
     }
 };
+
+/// Plays a fight in the yard on a fresh data folder, and tells how everyone came out of it.
+std::string PlayAFight(std::uint64_t seed) {
+    const platform::TemporaryFolder folder;
+    std::ostringstream printed;
+    drive::Driver driver({.dataFolder = folder.Path(), .seed = seed}, printed);
+    std::istringstream script(R"(scene yard
+        spawn enemy_fighter 4 0
+        spawn enemy_hesta_tank -4 0
+        key down D
+        wait 1
+        key up D
+        key tap J
+        key tap K
+        wait 3
+        get Character.x
+        get Character.health
+        get Character.energy
+        get enemy_fighter:x
+        get enemy_fighter:Enemy.health
+        get enemy_hesta_tank:x
+        get enemy_hesta_tank:Enemy.health)");
+    driver.Run(script, "fight");
+    driver.Quit();
+    return printed.str();
+}
 
 TEST_F(DriverTest, ReadsWritesAndCalls) {
     Run(R"(wait 1  # sixty frames
@@ -167,6 +194,12 @@ TEST_F(DriverTest, ARestartKeepsThePreferencesAndNothingElse) {
            wait 0.1)");
     EXPECT_EQ(platform::Preferences::GetFloat("volume"), 0.5f);
     EXPECT_EQ(Get("DriverProbe.luck"), luck);
+}
+
+TEST(WholeGame, TheSameSeedAndInputGiveTheSameRun) {
+    const std::string first = PlayAFight(3);
+    EXPECT_THAT(first, HasSubstr("enemy_hesta_tank:Enemy.health = "));
+    EXPECT_EQ(PlayAFight(3), first);
 }
 
 }  // namespace
