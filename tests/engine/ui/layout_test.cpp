@@ -52,6 +52,10 @@ children:
     EXPECT_TRUE(LiesAt("C", {{5, 5}, {35, 35}}));
     EXPECT_TRUE(LiesAt("First", {{1180, 680}, {1210, 710}}));
 
+    FindByName("First")->SetSiblingIndex(1);
+    EXPECT_TRUE(LiesAt("First", {{1250, 680}, {1280, 710}}));
+    FindByName("First")->SetSiblingIndex(0);
+
     The<Box>("First")->MoveTo(*FindByName("C"));
     EXPECT_TRUE(LiesAt("First", AreaOf("C")));
 }
