@@ -119,6 +119,14 @@ TEST_F(Timing, ARoutineThatStopsItselfOrLosesItsOwnerGoesNoFurtherThanItsNextWai
     EXPECT_THAT(StepProbe::trace, ElementsAre("a.Begun", "a.Disable", "a.Destroy"));
 }
 
+TEST_F(Timing, AKeptObjectsRoutinesGoOnInTheNextScene) {
+    probe->Owner().KeepAcrossScenes();
+    probe->StartRoutine(NoteAfter(Seconds(0.5f), "Kept"));
+    OpenScene("objects: {}");
+    RunFor(1);
+    EXPECT_THAT(StepProbe::trace, ElementsAre("a.Kept"));
+}
+
 TEST_F(Timing, SteadyMotionIsDrawnSteadilyThoughStepsAndFramesDiffer) {
     constexpr float kSpeed = 6;
     const Ref<GameObject> camera = GameObject::Create("camera");
