@@ -108,6 +108,24 @@ TEST_F(Contacts, SurviveHandlersThatChangeEverything) {
     EXPECT_THAT(LogOf(second).entries, IsEmpty());
 }
 
+TEST_F(Contacts, SurviveHandlersThatDestroyBothSides) {
+    const Thing mine = Make("Mine", kZone);
+    const Thing walker = Make("Walker", kFloater);
+    const Thing bystander = Make("Bystander", "at: [0.2, 0], " + kFloater);
+    LogOf(mine).onEnter = [&](Collider& other) {
+        if (&other.Owner() != walker.Get()) return;
+        other.Owner().Destroy();
+        mine->Destroy();
+        Make("Crater", kZone);
+    };
+    RunSteps(3);
+    EXPECT_FALSE(mine);
+    EXPECT_FALSE(walker);
+    EXPECT_TRUE(bystander);
+    EXPECT_THAT(LogOf(bystander).entries, ElementsAre("trigger enter Mine", "hit enter Walker", "hit exit Walker",
+                                                      "trigger exit Mine", "trigger enter Crater"));
+}
+
 TEST_F(Contacts, SceneryIsSilentUntilItMoves) {
     MakeFloor();
     Make("Zone", kZone);
