@@ -43,6 +43,16 @@ TEST_F(Lifetime, ASceneIsCreatedWholeBeforeAnythingStartsAndSkipsTheInactive) {
     EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("a.Disable", "a.Enable"));
 }
 
+TEST_F(Lifetime, AnInactiveObjectWakesOnlyOnceItIsActivated) {
+    const Ref<GameObject> holder = Spawn("{name: holder, children: {off: {active: false, StepProbe: }}}");
+    RunFrames();
+    EXPECT_THAT(StepProbe::TakeTrace(), IsEmpty());
+    holder->FindChild("off")->SetActive(true);
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("off.Create", "off.Enable"));
+    RunFrames();
+    EXPECT_THAT(StepProbe::TakeTrace(), ElementsAre("off.Start"));
+}
+
 TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     const Ref<GameObject> a = Spawn("{name: a, StepProbe: , children: {freed: {StepProbe: }, b: {StepProbe: }}}");
     const Ref<GameObject> freed = a->FindChild("freed");
