@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,21 +39,23 @@ private:
 };
 
 /// Runs `play` in a child process that may read `folder` and write nothing in it, even when the tests run as root;
-/// gives whether `play` answered true.
-bool PlaysWithoutWriting(const std::filesystem::path& folder, const std::function<bool()>& play) {
+/// gives whether `play` answered true, or nothing where root cannot become another user.
+std::optional<bool> PlaysWithoutWriting(const std::filesystem::path& folder, const std::function<bool()>& play) {
     using std::filesystem::perms;
     constexpr uid_t kNobody = 65534;
+    constexpr int kStillRoot = 77;
     constexpr perms kReadable = perms::owner_read | perms::group_read | perms::others_read;
     for (const auto& file : std::filesystem::directory_iterator(folder)) std::filesystem::permissions(file, kReadable);
     std::filesystem::permissions(folder, kReadable | perms::owner_exec | perms::group_exec | perms::others_exec);
     const pid_t child = fork();
     if (child == 0) {
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(kStillRoot);
         std::_Exit(play() ? 0 : 1);
     }
     int status = -1;
     waitpid(child, &status, 0);
     std::filesystem::permissions(folder, perms::owner_all);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kStillRoot) return std::nullopt;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -124,7 +127,7 @@ TEST_F(StorageTest, AReadOnlyFolderIsLoggedAndWhatWasStoredStaysIntact) {
     Preferences::SetInt("coins", 1);
     store.reset();
     const auto stored = Files::Read(path);
-    EXPECT_TRUE(PlaysWithoutWriting(folder.Path(), [&] {
+    const std::optional<bool> played = PlaysWithoutWriting(folder.Path(), [&] {
         Restart();
         const bool reads = Preferences::GetInt("coins") == 1;
         Preferences::SetInt("coins", 2);
@@ -134,7 +137,9 @@ TEST_F(StorageTest, AReadOnlyFolderIsLoggedAndWhatWasStoredStaysIntact) {
         for (const std::string& line : logged) std::fprintf(stderr, "%s\n", line.c_str());
         return reads && refused && logged.size() == 3 &&
                std::ranges::all_of(logged, [](const std::string& line) { return line.starts_with("Cannot"); });
-    }));
+    });
+    if (!played) GTEST_SKIP() << "this machine does not let root become another user";
+    EXPECT_TRUE(*played);
     EXPECT_EQ(Files::Read(path), stored);
     EXPECT_FALSE(Files::Exists(folder.Path() / "level1.xml"));
     Restart();
