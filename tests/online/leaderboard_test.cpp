@@ -108,6 +108,28 @@ TEST_F(LeaderboardTest, ARunsBoardShowsItsTimeAndClosesOnce) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(LeaderboardTest, ATurnOfThePageBeforeTheNamesHaveComeLosesNoneOfThem) {
+    OpenMenu();
+    SignIn();
+    FindTemplate("leaderboard").Create();
+    UILeaderBoard::FillContent(false, {.scores = {{"1", 307}}}, nullptr, "");
+    View().OnNextPage();
+    Run("wait 0.5");
+    EXPECT_EQ(View().leaderNames[0]->text, "Ember Bearer");
+    EXPECT_THAT(Lines(), testing::ElementsAre("1 Ember Bearer 00:05:07"));
+}
+
+TEST_F(LeaderboardTest, ALanguageOutsideTheTableGetsAPlaceholderTitleAndTheRussianLabel) {
+    OpenMenu();
+    SignIn();
+    FindTemplate("leaderboard").Create();
+    Run("set pref:strgameLang xx");
+    UILeaderBoard::FillContent(true, {.scores = {{"1", 61}}}, nullptr, "00:01:01");
+    Run("wait 0.5");
+    EXPECT_EQ(View().leaderboardTitle->text, "LOL");
+    EXPECT_EQ(View().currentTime->text, "Текущее время: 00:01:01");
+}
+
 TEST_F(LeaderboardTest, TheStopwatchsTimeIsReportedInWholeSeconds) {
     OpenMenu();
     SignIn();

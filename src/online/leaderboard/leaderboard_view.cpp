@@ -64,7 +64,9 @@ void UILeaderBoard::FillContent(bool hard, const platform::Leaderboard& board, R
     view->ShowHeading(hard, currentTime);
     Log::Info("[Scores Loaded: {}]", board.scores.size());
     if (board.localScore) Log::Info("[ENTER CODE # 0 - Local Score Found: {}]", board.localScore->value);
-    view->LoadNames(0, kPlaces, &UILeaderBoard::OnPlacesLoaded);
+    // A page of the board shown before is of no use any more.
+    ++view->pageAsked;
+    view->LoadNames(0, kPlaces, &UILeaderBoard::placesAsked, &UILeaderBoard::OnPlacesLoaded);
     view->panel->SetActive(true);
 }
 
@@ -77,21 +79,24 @@ void UILeaderBoard::ShowHeading(bool hard, const std::string& time) {
     currentTime->text = (isKnown ? TovinTranslate->getTranslate() : TovinTranslate->rusText) + time;
 }
 
-void UILeaderBoard::LoadNames(int first, int count, void (UILeaderBoard::*onLoaded)(const UserNames&)) {
+void UILeaderBoard::LoadNames(int first, int count, int UILeaderBoard::*asked,
+                              void (UILeaderBoard::*onLoaded)(const UserNames&)) {
     std::vector<std::string> userIds;
     for (int rank = first; rank < first + count && rank < std::ssize(leaderboard.scores); ++rank) {
         userIds.push_back(leaderboard.scores[rank].userId);
     }
-    const auto onAnswer = [this, onLoaded, request = ++requestsMade, asked = userIds.size()](UserNames names) {
-        names.resize(asked);
-        if (request == requestsMade) (this->*onLoaded)(names);
+    const auto onAnswer = [this, asked, onLoaded, request = ++(this->*asked),
+                           wanted = userIds.size()](UserNames names) {
+        names.resize(wanted);
+        if (request == this->*asked) (this->*onLoaded)(names);
     };
     loadingPanel->SetActive(true);
     platform::GameServices::Active().LoadUserNames(userIds, WhileAlive(this, onAnswer));
 }
 
 void UILeaderBoard::OnPlacesLoaded(const UserNames& names) {
-    Log::Info("[Leaders count: {} / 3]", names.size());
+    Log::Info("[Leaders count: {} / 3]",
+              std::ranges::count_if(names, [](const auto& name) { return name.has_value(); }));
     for (int place = 0; place < kPlaces; ++place) {
         const bool isTaken = place < std::ssize(names) && names[place];
         leaderNames[place]->plain = true;
@@ -107,7 +112,7 @@ int UILeaderBoard::PageCount() const {
 
 void UILeaderBoard::TurnTo(int wanted) {
     page = std::clamp(wanted, 0, PageCount() - 1);
-    LoadNames(page * kPageSize, kPageSize, &UILeaderBoard::OnPageLoaded);
+    LoadNames(page * kPageSize, kPageSize, &UILeaderBoard::pageAsked, &UILeaderBoard::OnPageLoaded);
 }
 
 void UILeaderBoard::OnPageLoaded(const UserNames& names) {

@@ -81,8 +81,8 @@ private:
     void OnCreate() override;
 
     void ShowHeading(bool hard, const std::string& time);
-    /// Answers only if nothing else has been asked for meanwhile.
-    void LoadNames(int first, int count, void (UILeaderBoard::*onLoaded)(const UserNames&));
+    /// Answers only if nothing else of the same kind has been asked for meanwhile, as `asked` counts.
+    void LoadNames(int first, int count, int UILeaderBoard::*asked, void (UILeaderBoard::*onLoaded)(const UserNames&));
     void OnPlacesLoaded(const UserNames& names);
     void OnPageLoaded(const UserNames& names);
     void TurnTo(int wanted);
@@ -90,7 +90,9 @@ private:
 
     platform::Leaderboard leaderboard;
     ReturnClosed returnClosed;
-    int requestsMade = 0;
+    // The podium and the page ask for names apart, so that turning the page does not lose the podium's answer.
+    int placesAsked = 0;
+    int pageAsked = 0;
     bool isHide = false;
 };
 
