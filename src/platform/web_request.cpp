@@ -1,6 +1,8 @@
 #include "platform/web_request.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -16,6 +18,7 @@ constexpr long kMaxRedirects = 5;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kPollMilliseconds = 2;
 constexpr size_t kChunkBytes = 4096;
+constexpr int kLastPort = 65535;
 
 enum class Protocol { Http, Tcp };
 
@@ -27,6 +30,16 @@ bool IsLoopback(const std::string& url) {
     const std::string name = host;
     curl_free(host);
     return name == "localhost" || name == "127.0.0.1" || name == "[::1]";
+}
+
+/// A name or a numeric address, possibly in brackets, and nothing that would make more of an address than a host.
+bool IsHostName(std::string_view host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        return std::ranges::all_of(host.substr(1, host.size() - 2),
+                                   [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
+    }
+    return !host.empty() &&
+           std::ranges::all_of(host, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
 }
 
 }  // namespace
@@ -43,6 +56,9 @@ public:
         Configure(url);
         curl_multi_add_handle(multi, easy);
     }
+
+    /// One that has failed before it began.
+    explicit Transfer(std::string failure) : protocol(Protocol::Tcp), maxBytes(0) { Finish(std::move(failure)); }
 
     ~Transfer() { Close(); }
     Transfer(const Transfer&) = delete;
@@ -149,6 +165,9 @@ WebRequest WebRequest::Get(const std::string& url, RequestLimits limits) {
 }
 
 WebRequest WebRequest::ReadTcp(const std::string& host, int port, RequestLimits limits) {
+    if (!IsHostName(host) || port < 1 || port > kLastPort) {
+        return WebRequest(std::make_unique<Transfer>(fmt::format("No host and port: \"{}\" {}", host, port)));
+    }
     // The scheme is only there to make an address of it: nothing is spoken on the connection.
     return WebRequest(std::make_unique<Transfer>(Protocol::Tcp, fmt::format("http://{}:{}", host, port), limits));
 }

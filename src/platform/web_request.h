@@ -23,7 +23,8 @@ class WebRequest {
 public:
     /// An HTTP or HTTPS GET. A status of 400 or more is an error that still has its body.
     static WebRequest Get(const std::string& url, RequestLimits limits = {});
-    /// Connects over TCP, sends nothing, and reads until the server closes the connection.
+    /// Connects over TCP, sends nothing, and reads until the server closes the connection. A host that is more than a
+    /// name or an address, or a port out of range, fails at once.
     static WebRequest ReadTcp(const std::string& host, int port, RequestLimits limits = {});
 
     WebRequest(WebRequest&&) noexcept;

@@ -1,5 +1,6 @@
 #include "platform/web_request.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "platform/device.h"
@@ -40,6 +41,21 @@ TEST_F(WebRequestTest, ReadsTcpUntilTheServerCloses) {
     const auto request = Finished(WebRequest::ReadTcp("127.0.0.1", server.Port()));
     EXPECT_EQ(request.Error(), "");
     EXPECT_EQ(request.Body(), reply);
+}
+
+TEST_F(WebRequestTest, ATcpHostIsOnlyAHost) {
+    const auto server = LoopbackServer::Tcp("somebody else's service");
+    const std::string sneaky = fmt::format("127.0.0.1:{}/", server.Port());
+    for (const auto& [host, port] : std::vector<std::pair<std::string, int>>{{sneaky, 13},
+                                                                             {"127.0.0.1/", server.Port()},
+                                                                             {"", server.Port()},
+                                                                             {"127.0.0.1", 0},
+                                                                             {"127.0.0.1", 70000}}) {
+        const auto request = Finished(WebRequest::ReadTcp(host, port));
+        EXPECT_NE(request.Error(), "") << host << " " << port;
+        EXPECT_EQ(request.Body(), "") << host << " " << port;
+    }
+    EXPECT_EQ(Finished(WebRequest::ReadTcp("localhost", server.Port())).Body(), "somebody else's service");
 }
 
 TEST_F(WebRequestTest, KeepsToItsLimits) {
