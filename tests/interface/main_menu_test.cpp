@@ -19,6 +19,8 @@ struct Route {
     std::string panel;
     std::string back;
     std::string backTo = "MainPanel";
+    /// A phone has no window to size.
+    bool desktopOnly = false;
 };
 
 const Route kRoutes[] = {
@@ -28,10 +30,15 @@ const Route kRoutes[] = {
     {{"Buttons/Shop"}, "ShopPanel", "Menu/Return"},
     {{"Buttons/Shop", "EnergyRow", "Details/More"}, "Tale", "Tale/Window/Close", "ShopPanel"},
     {{"Tools/Settings"}, "SettingsPanel", "Options/Back"},
+    {{"Tools/Settings", "Resolution"}, "Resolutions", "Resolutions/Back", "Options", true},
     {{"Tools/Controls"}, "ControlsPanel", "Menu/Return"},
     {{"Tools/Controls", "Rebind"}, "BindingsPanel", "BindingsPanel/Back", "ControlsPanel"},
     {{"Tools/Language"}, "LanguageMenu", "LanguageMenu/Window/Close"},
     {{"Tools/Credits"}, "CreditsPanel", "Menu/Return"},
+    {{"Modes/Survival"}, "SurvivalChoicePanel", "Menu/Return"},
+    {{"Modes/Survival", "FightAsZorun"}, "SurvivalHeroPanel", "ToHeroes", "SurvivalChoicePanel"},
+    {{"Extras/Leaderboards"}, "LeaderboardPanel", "Menu/Return"},
+    {{"Extras/Achievements"}, "AchievementsPanel", "Menu/Return"},
 };
 
 class MenuRouteTest : public MenuTest, public testing::WithParamInterface<Hand> {
@@ -50,6 +57,7 @@ TEST_P(MenuRouteTest, EveryPanelIsReachedAndLeftByOneStep) {
     if (GetParam() == Hand::Touch) options.device.kind = platform::DeviceKind::Phone;
     OpenMenu();
     for (const Route& route : kRoutes) {
+        if (route.desktopOnly && GetParam() == Hand::Touch) continue;
         SCOPED_TRACE(route.panel);
         Run("call UITotalMenuManager.BackToMenu\n wait 0.4");
         for (const std::string& button : route.buttons) Press(button);
