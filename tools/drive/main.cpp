@@ -6,6 +6,7 @@
 #include "engine/content/check.h"
 #include "engine/content/library.h"
 #include "engine/render/picture.h"
+#include "foundation/text/languages.h"
 #include "platform/files.h"
 
 namespace {
@@ -21,6 +22,17 @@ void CheckPictures() {
     }
 }
 
+/// Every language that a player can choose has its file of texts; the engine's check finds a file that lacks a text.
+void CheckLanguages() {
+    const engine::Library& library = engine::Library::Current();
+    for (const std::string_view code : game::LangSource::arr) {
+        if (!library.Has("text", code))
+            engine::Log::Error("text/{}.yaml: the texts of this language are missing", code);
+    }
+    if (!library.Has("text", game::LangSource::kRussian))
+        engine::Log::Error("text/ru.yaml: the Russian texts are missing");
+}
+
 int CheckContent(const app::Options& options) {
     int errors = 0;
     const engine::Log::Listener reporter([&errors](engine::Log::Level level, std::string_view message) {
@@ -30,6 +42,7 @@ int CheckContent(const app::Options& options) {
     });
     const app::App game(options);
     engine::CheckContent();
+    CheckLanguages();
     CheckPictures();
     return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
