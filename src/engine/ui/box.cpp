@@ -113,6 +113,6 @@ Rect Box::AreaIn(const Rect& slot) const {
 DESCRIBE_ENUM(Anchor, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight, Fill, FillWidth,
               FillHeight, FillTop, FillBottom, FillLeft, FillRight);
 DESCRIBE_ENUM(Fit, None, Width, Height, Both);
-DESCRIBE(Box, FIELDS(anchor, size, margin, pivot, fit, maxWidth), STATE(ActualSize));
+DESCRIBE(Box, FIELDS(anchor, size, margin, pivot, fit, maxWidth, keepOnScreen), STATE(ActualSize));
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     /// To its text, its row, column or grid, and the children that fill it.
     Fit fit = Fit::None;
     float maxWidth = 0;  ///< Where the text of a fitted width wraps; 0 for nowhere.
+    /// Placed over the world, it slides back inside what its masks leave of the screen, less `margin`, rather than
+    /// be cut off at an edge.
+    bool keepOnScreen = false;
 
     /// The size after stretching and fitting; just `size` while it is on no screen.
     Vec2 ActualSize() const;

@@ -62,11 +62,27 @@ public:
 
         const Affine pose = Affine::From(pivot + child.LocalPosition(), child.LocalAngle(), child.LocalScale());
         Affine toScreen = parent.toScreen * pose;
-        if (const auto point = box ? box->WorldPoint() : std::nullopt) toScreen.origin = WorldToScreen().Point(*point);
-        return {&child, toScreen, {area.min - pivot, area.max - pivot}, clip, Tinted(parent.tint, child)};
+        const Rect own{area.min - pivot, area.max - pivot};
+        if (const auto point = box ? box->WorldPoint() : std::nullopt) {
+            toScreen.origin = WorldToScreen().Point(*point);
+            if (box->keepOnScreen) toScreen.origin += IntoView(toScreen.Bounds(own), box->margin);
+        }
+        return {&child, toScreen, own, clip, Tinted(parent.tint, child)};
     }
 
 private:
+    /// How far a rectangle of the screen has to move to lie inside the clip, kept that far from its edges. One that
+    /// is too big for it keeps its top and its left side in view.
+    Vec2 IntoView(const Rect& shown, Vec2 margin) const {
+        const auto along = [](float low, float high, float roomLow, float roomHigh) {
+            if (high > roomHigh) return std::max(roomHigh - high, roomLow - low);
+            return low < roomLow ? roomLow - low : 0.0f;
+        };
+        const Vec2 edge = margin * std::abs(parent.toScreen.Direction({0, 1}).y);
+        return {along(shown.min.x, shown.max.x, clip.min.x + edge.x, clip.max.x - edge.x),
+                -along(-shown.max.y, -shown.min.y, -(clip.max.y - edge.y), -(clip.min.y + edge.y))};
+    }
+
     Placed parent;
     Rect clip;
     std::vector<Layout::Slot> slots;

@@ -80,5 +80,36 @@ children:
     EXPECT_NEAR(AreaOf("Bubble").min.y, 420, 0.1);
 }
 
+TEST_F(UiLayout, APanelOverTheWorldSlidesBackOnScreen) {
+    Spawn("Camera: {halfHeight: 6}");
+    Spawn(R"(
+Canvas: {}
+children:
+  Panel: {Box: {size: [200, 60], pivot: [0.5, 0], keepOnScreen: true, margin: [10, 20]}}
+  Loose: {Box: {size: [200, 60], pivot: [0.5, 0]}}
+)");
+    // Pixels from the screen's centre are sixty to a unit; each case is where the pivot lies.
+    const struct {
+        Vec2 point;
+        Rect expected;
+    } cases[] = {
+        {{0, 0}, {{540, 360}, {740, 420}}},     // in view: left where it is
+        {{0, 5.9f}, {{540, 640}, {740, 700}}},  // over the top: hangs below it
+        {{-11, -7}, {{10, 20}, {210, 80}}},     // beyond the bottom left corner
+        {{12, 0}, {{1070, 360}, {1270, 420}}},  // off the right side
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.point.x << ", " << each.point.y);
+        The<Box>("Panel")->PlaceInWorld(each.point);
+        The<Box>("Loose")->PlaceInWorld(each.point);
+        const Rect area = AreaOf("Panel");
+        EXPECT_NEAR(area.min.x, each.expected.min.x, 0.1);
+        EXPECT_NEAR(area.min.y, each.expected.min.y, 0.1);
+        EXPECT_NEAR(area.max.x, each.expected.max.x, 0.1);
+        EXPECT_NEAR(area.max.y, each.expected.max.y, 0.1);
+        EXPECT_NEAR(AreaOf("Loose").min.x, 640 + each.point.x * 60 - 100, 0.1);
+    }
+}
+
 }  // namespace
 }  // namespace engine
