@@ -64,6 +64,18 @@ TEST_F(Bag, IsWorkedByGamepad) {
            expect pref:Item_Energy == 0)");
 }
 
+TEST_F(Pause, EndsTheLevelsTitle) {
+    Run(R"(scene level_01
+           until Character.grounded == true 10
+           expect Intro/Intro:active == true
+           key tap Escape
+           wait 0.2
+           expect Intro/Intro:active == false
+           key tap Escape
+           wait 5
+           expect Intro/Intro:active == false)");
+}
+
 TEST_F(Pause, HoldsTheLevelUntilTheWindowHasClosed) {
     EnterYard();
     Run(R"(key tap Escape

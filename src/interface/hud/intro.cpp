@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui.h"
+#include "interface/menus/pause_manager.h"
 #include "interface/results/level_info.h"
 #include "online/analytics.h"
 
@@ -32,6 +33,11 @@ void UIIntro::Show(std::string text, bool masked) {
     fieldPanel->Owner().SetActive(true);
     fieldPanel->Play("Rise");
     CallAfter("LateFlush", kShowTime);
+}
+
+/// The title is wider than the pause window, and would show round its sides: pausing ends it.
+void UIIntro::OnFrame() {
+    if (fieldPanel && fieldPanel->Owner().IsActiveSelf() && UIPauseManager::isPaused()) LateFlush();
 }
 
 void UIIntro::LateFlush() {

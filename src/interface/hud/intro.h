@@ -31,6 +31,7 @@ public:
 
 private:
     void OnCreate() override { intro = this; }
+    void OnFrame() override;
 
     void Show(std::string text, bool masked);
 };
