@@ -100,8 +100,11 @@ TEST_F(AchievementsTest, AStartOfTheGameCountsOnceHoweverOftenTheMenuOpens) {
     Run("wait 4\n expect pref:Gamer_GamerCounter == 2");
 }
 
-TEST_F(AchievementsTest, TheEndingCountsTheStoryAsFinished) {
+TEST_F(AchievementsTest, TheEndingCountsTheStoryAsFinishedAndSaysSoInThePlayersLanguage) {
+    // A cut-scene has no settings screen to ask; the choice made in the menu is what counts.
+    Run("until scene == main_menu 60\n click Language\n wait 0.5\n click Russian\n wait 0.5");
     Run("scene cutscene_ending\n until pref:historywin_His_001 == 1 1");
+    EXPECT_EQ(Get("UnlockedName:Text.text"), "Три очага горят");
 }
 
 }  // namespace

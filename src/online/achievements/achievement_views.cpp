@@ -45,7 +45,8 @@ void UIAchievementPanel::SetData(const Picture& picture, const std::string& name
 void UIAchievements::ShowAchievement(const Achievement& achievement) {
     const Ref<UIAchievements> popUp = uiAchievemnts;
     if (!popUp) return;
-    const bool inRussian = SettingManager::GetLangID() == kRussian;
+    // The settings screen is not there in a level or a cut-scene, so the stored choice decides.
+    const bool inRussian = SettingsPackage::Load().lang == kRussian;
     popUp->CancelCalls();
     popUp->achPanel->SetActive(true);
     popUp->achievementPanel->SetData(achievement.icon, inRussian ? achievement.rus : achievement.eng,
