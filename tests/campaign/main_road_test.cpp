@@ -23,11 +23,6 @@ protected:
         for (const std::string& button : buttons) PressWith(GetParam().hand, button);
     }
 
-    void AwaitLevel(const std::string& level) {
-        Run("until scene == " + level + " 20");
-        Run("until LoadingSceneManager.loadingInProgress == false 10\n until Character.grounded == true 5");
-    }
-
     /// No coin lies near the first imp, so what the hero picks up there is what it dropped.
     void KillAndLoot() {
         Run("run-to 61");

@@ -25,6 +25,11 @@ void CampaignTest::OpenLevel(const std::string& level, Hero hero, Difficulty dif
     Run("scene " + level);
 }
 
+void CampaignTest::AwaitLevel(const std::string& level) {
+    Run("until scene == " + level + " 20");
+    Run("until LoadingSceneManager.loadingInProgress == false 10\n until Character.grounded == true 5");
+}
+
 void CampaignTest::PlayRoute(const std::string& level) {
     const std::ifstream file(kProject / "tests/routes" / (level + ".drive"));
     if (!file) throw drive::Failure("{} has no route", level);

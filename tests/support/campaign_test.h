@@ -17,6 +17,8 @@ public:
 
 protected:
     void OpenLevel(const std::string& level, Hero hero, Difficulty difficulty);
+    /// Waits for a level that the game is opening, until the hero stands in it.
+    void AwaitLevel(const std::string& level);
     /// Plays a level that has just begun, up to its results screen.
     void PlayRoute(const std::string& level);
 };
