@@ -1,4 +1,5 @@
 #include "engine/ui.h"
+#include "interface/hud/boss_panel.h"
 #include "online/achievements/achievement_manager.h"
 #include "online/achievements/achievement_views.h"
 #include "online/achievements/achievements_base.h"
@@ -43,6 +44,16 @@ TEST_F(AchievementsTest, OneEarnedInPlayPopsUpOnceAndIsListedAfterARestart) {
     EXPECT_FALSE(RowOf("A Kind Word")) << "it exists on phones only";
     SignIn();
     EXPECT_THAT(ServicesView(), HasSubstr("cider: 100%"));
+}
+
+// A boss's panel may stand anywhere along the top, always above the boss, so the card goes down to the floor's band.
+TEST_F(AchievementsTest, OneEarnedWhileABossPanelIsUpShowsLowOnTheScreen) {
+    EnterYard();
+    UIBossHealth::inited = true;
+    Run("spawn cider_keg 3 0\n run-to 6");
+    const Rect card = Widgets::ScreenAreaOf(*FindByName("Unlocked")).value();
+    EXPECT_LT(card.max.y, 150) << "its top, in pixels from the bottom of a 720 high screen";
+    EXPECT_GT(card.min.y, 0);
 }
 
 TEST_F(AchievementsTest, EveryConditionHasItsShareAndThePageClampsItsCounters) {

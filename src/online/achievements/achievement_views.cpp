@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui.h"
 #include "foundation/settings/settings_screen.h"
+#include "interface/hud/boss_panel.h"
 #include "online/achievements/achievements_base.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void UIAchievements::ShowAchievement(const Achievement& achievement) {
     // The settings screen is not there in a level or a cut-scene, so the stored choice decides.
     const bool inRussian = SettingsPackage::Load().lang == kRussian;
     popUp->CancelCalls();
+    popUp->achPanel->SetParent(UIBossHealth::inited ? popUp->placeInBossFight : popUp->place);
     popUp->achPanel->SetActive(true);
     popUp->achievementPanel->SetData(achievement.icon, inRussian ? achievement.rus : achievement.eng,
                                      inRussian ? achievement.rus_desc : achievement.eng_desc);
@@ -71,7 +73,8 @@ void UIMenuAchievements::OnEnable() {
 }
 
 DESCRIBE(UIAchievementPanel, FIELDS(icon, header, desc, loadBar));
-DESCRIBE(UIAchievements, FIELDS(achPanel, animator, achievementPanel, inGame), METHODS(Hide), STATICS(uiAchievemnts));
+DESCRIBE(UIAchievements, FIELDS(achPanel, animator, achievementPanel, inGame, place, placeInBossFight), METHODS(Hide),
+         STATICS(uiAchievemnts));
 DESCRIBE(UIMenuAchievements, FIELDS(achievementPanels, row, rows));
 
 }  // namespace game

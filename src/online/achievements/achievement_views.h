@@ -37,6 +37,10 @@ public:
     engine::Ref<UIAchievementPanel> achievementPanel;
     /// Chooses the entrance: thrown in, or rising gently.
     bool inGame = false;
+    /// The card's usual place, and the one it takes while a boss's panel is up: that panel follows the boss along
+    /// the top of the screen, but always stands above her, so the floor's band below is clear of it.
+    engine::Ref<engine::GameObject> place;
+    engine::Ref<engine::GameObject> placeInBossFight;
 
     /// Replaces the one that is showing.
     static void ShowAchievement(const Achievement& achievement);
