@@ -118,8 +118,10 @@ protected:
 };
 
 TEST_F(Results, CountsEachFigureInTurnAndRatesTheAverage) {
+    EXPECT_TRUE(IsShown("Spell01Button"));
     Run("call UILevelEnd.ShowStatistics\n wait 0.75\n call UILevelEnd.ShowStatistics");
     const Ref<UILevelEnd> screen = UILevelEnd::levelEnd;
+    EXPECT_FALSE(IsShown("Spell01Button")) << "the spell bar would show below the panel";
     EXPECT_EQ(screen->coins->text, "3/12");
     EXPECT_EQ(screen->enemy->text, "0/4");
     EXPECT_FALSE(IsShown("NextLevel"));

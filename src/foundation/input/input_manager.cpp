@@ -5,6 +5,7 @@
 #include "engine/core.h"
 #include "engine/input/input.h"
 #include "interface/dialogue/portrait_dialogue.h"
+#include "interface/results/level_end.h"
 
 namespace game {
 using namespace engine;
@@ -99,8 +100,9 @@ void UIInputManager::OnStart() {
 }
 
 void UIInputManager::OnFrame() {
+    const bool shown = !UIPortretDialogs::isEnabled && !UILevelEnd::isActive();
     for (const Ref<GameObject>& panel : {leftPanel, rightPanel}) {
-        if (panel) panel->SetActive(!UIPortretDialogs::isEnabled);
+        if (panel) panel->SetActive(shown);
     }
 }
 

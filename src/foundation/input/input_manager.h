@@ -25,7 +25,8 @@ public:
     static inline engine::Ref<UIInputManager> input;
 
     std::vector<InputTrigger> inputs;
-    /// The on-screen buttons, which make way for a portrait dialogue.
+    /// The on-screen buttons, which make way for a portrait dialogue and for the results screen, round whose edges
+    /// they would show to no purpose.
     engine::Ref<engine::GameObject> leftPanel;
     engine::Ref<engine::GameObject> rightPanel;
 
