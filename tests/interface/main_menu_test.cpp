@@ -146,6 +146,33 @@ TEST_F(MenuTest, TheMapShowsWhatHasBeenReachedAndOpensThere) {
     EXPECT_EQ(Get("UIMapDraw.chooseLevel"), "14");
 }
 
+// The round buttons' captions stand on one line clear of the bottom edge, and none runs into its neighbour.
+TEST_F(MenuTest, TheRoundButtonsCaptionsShareALineAndKeepApart) {
+    constexpr float kGap = 12;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+        {"Extras", {"Achievements", "Leaderboards"}}, {"Tools", {"Settings", "Controls", "Language", "Credits"}}};
+    OpenMenu();
+    for (const char* language : {"en", "ru", "de", "hi"}) {
+        SCOPED_TRACE(language);
+        Run(fmt::format("set pref:strgameLang {}\n scene main_menu\n wait 0.5", language));
+        const float line = Widgets::ScreenAreaOf(*FindByName("Extras")->FindChild("Achievements/Caption"))->min.y;
+        EXPECT_GE(line, 16) << "pixels from the bottom edge";
+        for (const auto& [group, buttons] : rows) {
+            float end = 0;
+            for (const std::string& button : buttons) {
+                SCOPED_TRACE(button);
+                const Ref<GameObject> caption = FindByName(group)->FindChild(button + "/Caption");
+                const Rect area = *Widgets::ScreenAreaOf(*caption);
+                EXPECT_NEAR(area.min.y, line, 0.5);
+                // A caption too long for its box shrinks to the box.
+                const float half = std::min(caption->Get<Text>()->Measure().x, area.max.x - area.min.x) / 2;
+                EXPECT_GE(area.Center().x - half, end + kGap);
+                end = area.Center().x + half;
+            }
+        }
+    }
+}
+
 TEST_F(MenuTest, EscapeAsksBeforeLeavingAndTakesTheQuestionBack) {
     OpenMenu();
     Run("key tap Escape\n wait 0.4\n expect Modal:active == true\n key tap Escape\n expect Modal:active == false");
