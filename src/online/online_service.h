@@ -10,6 +10,10 @@
 
 namespace game {
 
+/// Takes the items of a saved game's text from the cloud, "key:value" each and ';' between, into this device's
+/// progress. Items that make no sense are passed over.
+void MergeCloudProgress(std::string_view saveString);
+
 /// The online service, kept across scenes: reachability, sign-in, adverts and the cloud saved game.
 /// The static entry points do nothing, and give no answer, without it.
 class GooglePlayManager : public engine::Component {

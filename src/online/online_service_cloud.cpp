@@ -44,6 +44,10 @@ void OnWritten(SaveStatus status, const SavedGame& game) {
 
 DESCRIBE_ENUM(SaveStatus, Success, AuthenticationError, InternalError);
 
+void MergeCloudProgress(std::string_view saveString) {
+    for (const std::string_view item : SplitAt(';', saveString)) ApplyItem(item);
+}
+
 void GooglePlayManager::LoadGame() {
     UIWaitForLoading::EndOK();
 }
@@ -83,7 +87,7 @@ void GooglePlayManager::OnCloudRead(SaveStatus status, const std::optional<std::
         Log::Info("Decoding cloud data from bytes.");
         saveString = *data;
         Log::Info("Merging with existing game progress.");
-        for (const std::string_view item : SplitAt(';', saveString)) ApplyItem(item);
+        MergeCloudProgress(saveString);
         Log::Info("{}", saveString);
     }
     Preferences::SetInt("IsCloudLoaded", 1);

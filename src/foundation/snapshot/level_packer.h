@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// The sections of a packed level, each its tag and then its values. Empty sections are left out.
+std::vector<std::vector<std::string>> ReadPackedSections(const std::string& state);
+
 /// Makes a coin or an enemy known to the packer, by a link that is the same each time its level loads.
 class SmartPackerHandler : public engine::Component {
 public:
@@ -54,6 +57,8 @@ public:
 private:
     /// What follows a section's tag.
     using Values = std::span<const std::string>;
+
+    friend std::vector<std::vector<std::string>> ReadPackedSections(const std::string& state);
 
     static constexpr std::string_view kStateKey = "SaveString";
     static constexpr char kBetweenSections = '|';

@@ -43,6 +43,15 @@ void Move(Component& component, const std::string& x, const std::string& y) {
 
 }  // namespace
 
+std::vector<std::vector<std::string>> ReadPackedSections(const std::string& state) {
+    std::vector<std::vector<std::string>> sections;
+    for (const std::string& section : Split(state, SmartPackerManager::kBetweenSections)) {
+        std::vector<std::string> pieces = Split(section, SmartPackerManager::kBetweenValues);
+        if (!pieces.empty()) sections.push_back(std::move(pieces));
+    }
+    return sections;
+}
+
 void SmartPackerManager::LoadAllData() {
     Log::Info("<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<CALL FOR WAIT LOADING");
     if (platform::Device::IsPhone()) waitForLoading = true;
@@ -75,9 +84,8 @@ void SmartPackerManager::Unpack() {
     Preferences::Save();
     if (state == kNothingPacked) return;
 
-    for (const std::string& section : Split(state, kBetweenSections)) {
-        const std::vector<std::string> pieces = Split(section, kBetweenValues);
-        if (!pieces.empty()) ApplySection(pieces.front(), Values(pieces).subspan(1));
+    for (const std::vector<std::string>& pieces : ReadPackedSections(state)) {
+        ApplySection(pieces.front(), Values(pieces).subspan(1));
     }
     Log::Info("Loaded SaveString By SmartPacker: {}", state);
 }

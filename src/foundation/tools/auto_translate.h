@@ -31,12 +31,13 @@ public:
     void Exper(std::string destlang, std::string src, OnAnswer callback);
     /// Fills the slots one request after another. A slot whose request fails stays as it was.
     void GetTranslate(TranslateSource text, OnBatch callback);
+    /// The whole translation in the service's answer; nothing when it holds none.
+    std::optional<std::string> ReadAnswer(const std::string& body);
 
 private:
     void OnStart() override;
 
     engine::Routine TranslateThis(TranslateSource text, OnBatch callback);
-    std::optional<std::string> ReadAnswer(const std::string& body);
     std::nullopt_t Fail(const std::string& cause);
 };
 
