@@ -64,13 +64,28 @@ TEST_F(Bag, IsWorkedByGamepad) {
            expect pref:Item_Energy == 0)");
 }
 
-TEST_F(Pause, EndsTheLevelsTitle) {
+TEST_F(Pause, EveryPanelOverTheLevelEndsItsTitle) {
+    // Each opens while the title still shows, well before it would end by itself.
+    const std::pair<const char*, const char*> kOpenings[] = {
+        {"key tap Escape", "UIPauseManager.isPaused"},
+        {"key tap Tab", "UIGameInventory.IsActive"},
+        {"call Character.CutHealth 1000", "UIDeathMessege.isTriggered"},
+    };
+    for (const auto& [opening, shown] : kOpenings) {
+        SCOPED_TRACE(opening);
+        Run(fmt::format(R"(scene level_01
+                           until Character.grounded == true 10
+                           expect Intro/Intro:active == true
+                           {}
+                           until {} == true 2
+                           wait 0.1
+                           expect Intro/Intro:active == false)",
+                        opening, shown));
+    }
     Run(R"(scene level_01
            until Character.grounded == true 10
-           expect Intro/Intro:active == true
            key tap Escape
            wait 0.2
-           expect Intro/Intro:active == false
            key tap Escape
            wait 5
            expect Intro/Intro:active == false)");

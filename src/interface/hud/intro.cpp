@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui.h"
+#include "interface/hud/inventory.h"
 #include "interface/menus/pause_manager.h"
+#include "interface/results/death_panel.h"
 #include "interface/results/level_info.h"
 #include "online/analytics.h"
 
@@ -35,9 +37,12 @@ void UIIntro::Show(std::string text, bool masked) {
     CallAfter("LateFlush", kShowTime);
 }
 
-/// The title is wider than the pause window, and would show round its sides: pausing ends it.
+/// The title is wider than the pause window, the bag and the death panel, and would show round their sides and over
+/// their headers: any of them ends it.
 void UIIntro::OnFrame() {
-    if (fieldPanel && fieldPanel->Owner().IsActiveSelf() && UIPauseManager::isPaused()) LateFlush();
+    if (!fieldPanel || !fieldPanel->Owner().IsActiveSelf()) return;
+    const Ref<UIDeathMessege> death = UIDeathMessege::deathMessege;
+    if (UIPauseManager::isPaused() || UIGameInventory::IsActive() || (death && death->isTriggered)) LateFlush();
 }
 
 void UIIntro::LateFlush() {
