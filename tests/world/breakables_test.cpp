@@ -50,6 +50,21 @@ TEST_F(BreakableTest, FurtherBlowsBringNoMoreLootOrSecrets) {
     EXPECT_THAT(Destructable::GetAtPoint({}, 100), testing::ElementsAre(outOfReach));
 }
 
+TEST_F(BreakableTest, ASecretWallsGlimmerGoesWithItAndNeverComesBackOnceFound) {
+    OpenYard();
+    const std::string wall =
+        "{extends: secret_wall, Destructable: {secretPreffsID: Nook}, children: {Glimmer: {extends: secret_glimmer, "
+        "at: [0, -1], DestoyByPreffs: {prefLink: Nook}}}}";
+    Add(wall, {9, 0});
+    Run("wait 1.5\n expect EffectsSpawner.count == 1");
+    for (int blow = 0; blow < 3; ++blow) Destructable::TakeDamageSplash(99, {9, 0.5f}, 2);
+    Run("wait 1\n expect pref:Nook == 1\n expect EffectsSpawner.count == 0");
+
+    // Once the secret is known, another wall with its key never twinkles at all.
+    Add(wall, {14, 0});
+    Run("wait 0.5\n expect Destructable.count == 1\n expect EffectsSpawner.count == 0");
+}
+
 TEST_F(BreakableTest, ItHurtsAnEnemyOnlyWhenItFallsFast) {
     OpenYard();
     Run("spawn enemy_fighter 40 0.8\n wait 0.5");
