@@ -42,7 +42,8 @@ protected:
     }
 
     void LeaveForTheMenu() {
-        Run("key tap Escape\n wait 0.6");
+        // No pause is offered while a level's opening view flies back to the hero.
+        Run("until Character.tempCamera == none 10\n key tap Escape\n wait 0.6");
         Press({"ToMenu"});
         OpenMenu();
     }
