@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -30,6 +32,24 @@ bool WriteThrough(const std::string& path, std::string_view text) {
     return close(file) == 0 && written;
 }
 
+/// A writer that was killed never renames its draft. Left, such drafts would pile up beside the file for good.
+void RemoveAbandonedDrafts(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    constexpr std::string_view kSuffix = ".draft";
+    std::error_code unreadable;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
+        const std::string_view number(name.data() + prefix.size(), name.size() - prefix.size() - kSuffix.size());
+        pid_t writer = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+        if (error != std::errc() || end != number.data() + number.size()) continue;
+        // Another copy of the game may be writing its own draft; only a process that is gone has given up.
+        if (writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
+}
+
 }  // namespace
 
 bool Files::Exists(const std::filesystem::path& path) {
@@ -47,6 +67,7 @@ std::optional<std::string> Files::Read(const std::filesystem::path& path) {
 }
 
 bool Files::Write(const std::filesystem::path& path, std::string_view text) {
+    RemoveAbandonedDrafts(path);
     const std::string draft = fmt::format("{}.{}.draft", path.string(), getpid());
     if (WriteThrough(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     engine::Log::Warning("Cannot write {}: {}", path.string(), std::strerror(errno));

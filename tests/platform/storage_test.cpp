@@ -173,6 +173,20 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(snapshots.Path()), {}), 1);
 }
 
+TEST_F(StorageTest, AWriteClearsAwayTheDraftsOfKilledWritersAndNoOther) {
+    const TemporaryFolder snapshots;
+    const auto file = snapshots.Path() / "level1.xml";
+    constexpr int kNoSuchProcess = 99'999'999;
+    const std::string abandoned = fmt::format("{}.{}.draft", file.string(), kNoSuchProcess);
+    const std::string others[] = {fmt::format("{}.{}.draft", file.string(), getppid()), file.string() + ".x.draft",
+                                  (snapshots.Path() / "level2.xml").string() + ".99999999.draft"};
+    for (const std::string& draft : others) ASSERT_TRUE(Files::Write(draft, "kept"));
+    ASSERT_TRUE(Files::Write(abandoned, "half"));
+    ASSERT_TRUE(Files::Write(file, "new"));
+    EXPECT_FALSE(Files::Exists(abandoned));
+    for (const std::string& draft : others) EXPECT_TRUE(Files::Exists(draft)) << draft;
+}
+
 TEST_F(StorageTest, TheDataFolderOverridesSettingsWhereItMakesSense) {
     const TemporaryFolder content;
     ASSERT_TRUE(Files::Write(content.Path() / "settings.yaml", "server: {host: far, port: 13}"));
