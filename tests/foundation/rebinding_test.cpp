@@ -1,3 +1,5 @@
+#include "foundation/input/key_bindings.h"
+#include "platform/preferences.h"
 #include "support/menu_test.h"
 
 using testing::HasSubstr;
@@ -21,6 +23,20 @@ protected:
 };
 
 }  // namespace
+
+TEST(KeyBindings, AStoredNumberThatIsNoKeyGivesTheDefault) {
+    using engine::KeyCode;
+    using game::BindingSet;
+    using game::KeyCodeID;
+    const platform::TemporaryFolder folder;
+    const platform::Preferences store(folder.Path() / "preferences.db");
+    const std::pair<int, KeyCode> cases[] = {
+        {1'000'000'000, KeyCode::Space}, {-1, KeyCode::Space}, {static_cast<int>(KeyCode::A), KeyCode::A}};
+    for (const auto& [stored, bound] : cases) {
+        platform::Preferences::SetInt("JumpKeyboard", stored);
+        EXPECT_EQ(game::KeyBindings::Get(KeyCodeID::Jump, BindingSet::Keyboard), bound) << stored;
+    }
+}
 
 TEST_F(RebindingTest, AReboundKeyMovesTheHeroAfterARestart) {
     Rebind("RunRight", "key tap RightArrow");

@@ -51,8 +51,13 @@ KeyCode KeyBindings::Default(KeyCodeID control, BindingSet set) {
 }
 
 KeyCode KeyBindings::Get(KeyCodeID control, BindingSet set) {
-    const int fallback = static_cast<int>(Default(control, set));
-    return static_cast<KeyCode>(Preferences::GetInt(PreferenceKey(control, set), fallback));
+    const KeyCode fallback = Default(control, set);
+    const auto stored =
+        static_cast<KeyCode>(Preferences::GetInt(PreferenceKey(control, set), static_cast<int>(fallback)));
+    // A stored number that names no key at all would leave the control dead with no way to see why. A stored None is
+    // a binding like any other.
+    const bool isNoKey = stored != KeyCode::None && KeyName(stored) == KeyName(KeyCode::None);
+    return isNoKey ? fallback : stored;
 }
 
 void KeyBindings::Set(KeyCodeID control, BindingSet set, KeyCode key) {
