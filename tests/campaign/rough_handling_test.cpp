@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/render/screen.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "support/campaign_test.h"
 
@@ -48,19 +49,23 @@ const std::pair<const char*, Preferences::Value> kHostileValues[] = {
     {"currentDayForBonusVainNeTrogaiPlezz_NeBudu", std::numeric_limits<int>::min()},
 };
 
-class RoughHandling : public CampaignTest {};
-
 void Store(const std::string& key, const Preferences::Value& value) {
     if (const int* number = std::get_if<int>(&value)) return Preferences::SetInt(key, *number);
     if (const float* number = std::get_if<float>(&value)) return Preferences::SetFloat(key, *number);
     Preferences::SetString(key, std::get<std::string>(value));
 }
 
-TEST_F(RoughHandling, StoredValuesOfTheWrongTypeOrFarOutOfRangeAreIgnoredOrClamped) {
-    {
+class RoughHandling : public CampaignTest {
+protected:
+    /// Before the game starts, as a store left by an earlier run would be.
+    void StoreHostileValues() {
         const Preferences store(options.dataFolder / "preferences.db");
         for (const auto& [key, value] : kHostileValues) Store(key, value);
     }
+};
+
+TEST_F(RoughHandling, StoredValuesOfTheWrongTypeOrFarOutOfRangeAreIgnoredOrClamped) {
+    StoreHostileValues();
     OpenMenu();
     Click({"Tools/Settings"});
     EXPECT_THAT(TextOf("Resolution/Label"), testing::MatchesRegex("[0-9]+x[0-9]+"));
@@ -76,6 +81,21 @@ TEST_F(RoughHandling, StoredValuesOfTheWrongTypeOrFarOutOfRangeAreIgnoredOrClamp
            expect Character.health > 0)");
     Run("key down D\n wait 0.5\n key up D\n key tap Space\n wait 0.2");
     EXPECT_GT(Number("Character.y"), 0) << "the keyboard's jump is refused a stored binding that is no key";
+}
+
+// A phone packs the level away when the game goes to the background, and unpacks it as the game comes back.
+TEST_F(RoughHandling, AStoredSceneOrPackedLevelThatIsNonsenseDoesNoHarmOnAPhone) {
+    options.device.kind = platform::DeviceKind::Phone;
+    StoreHostileValues();
+    OpenLevel("level_01", Hero::ZORUN, Difficulty::EASY);
+    Run(R"(set SmartPackerManager.USE_PACKAGE_SYSTEM true
+           steer touch
+           run-to 30
+           system pause
+           system resume
+           until scene == level_01 20
+           until Character.count == 1 5
+           run-to 40)");
 }
 
 TEST_F(RoughHandling, APadPulledOutInMidJumpLeavesTheHeroStillAndAtTheKeyboard) {
