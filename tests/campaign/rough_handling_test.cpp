@@ -131,10 +131,14 @@ TEST_F(RoughHandling, AWindowResizedOrMinimisedMidFightDoesNoHarm) {
         Run("key tap J\n wait 0.3");
         EXPECT_EQ(Screen::Size(), size);
     }
-    Run(R"(system pause
-           wait 1
-           system resume
-           fight
+    // A minimised game runs no frames, so the first one after it is as long as the time away.
+    const Vec2 before{Number("Character.x"), Number("Character.y")};
+    Run("system pause");
+    World::Current().RunFrame(/*realSeconds=*/600);
+    Run("system resume");
+    EXPECT_NEAR(Number("Character.x"), before.x, 1);
+    EXPECT_NEAR(Number("Character.y"), before.y, 1);
+    Run(R"(fight
            expect Enemy.allEnemies == 0
            expect Character.health > 0)");
 }
