@@ -14,6 +14,7 @@
 namespace platform {
 namespace {
 
+/// Enough to land in every stage of a save now and then; `--gtest_repeat=10` makes the longer run of 200 by hand.
 constexpr int kKills = 20;
 /// Enough keys and text that a save spans several pages of the database, so a kill can land inside a commit.
 constexpr int kLevelKeys = 40;
