@@ -1,0 +1,22 @@
+#include "support/campaign_test.h"
+
+namespace {
+
+using namespace game;
+
+/// What the town's levels hold beside the way through them.
+class BrenmoorTest : public CampaignTest {
+protected:
+    void StandAt(float x, float y) { Run(fmt::format("set Character.x {}\n set Character.y {}\n wait 0.5", x, y)); }
+};
+
+TEST_F(BrenmoorTest, ThePaviseUnderTheGateTurretsKeepsTheirBoltsOff) {
+    OpenLevel("level_13", Hero::DOVAN, Difficulty::HARD);
+    StandAt(215, 8);
+    Run("wait 6\n expect Character.health == 100");
+    // A step out from behind it, the same turret finds him.
+    StandAt(219, 8);
+    Run("until Character.health < 100 4");
+}
+
+}  // namespace
