@@ -19,4 +19,10 @@ TEST_F(BrenmoorTest, ThePaviseUnderTheGateTurretsKeepsTheirBoltsOff) {
     Run("until Character.health < 100 4");
 }
 
+TEST_F(BrenmoorTest, AFalseWallInTheUndercroftHidesAHollowWithCoins) {
+    OpenLevel("level_17", Hero::ZORUN, Difficulty::EASY);
+    StandAt(129, -4);
+    Run("key down A\n wait 1.5\n key up A\n expect UILevelInfo.characterCoins == 3");
+}
+
 }  // namespace
