@@ -25,4 +25,12 @@ TEST_F(BrenmoorTest, AFalseWallInTheUndercroftHidesAHollowWithCoins) {
     Run("key down A\n wait 1.5\n key up A\n expect UILevelInfo.characterCoins == 3");
 }
 
+TEST_F(BrenmoorTest, TheUndercroftVaultGuardsStandStillUntilTheHeroReachesTheKey) {
+    OpenLevel("level_17", Hero::SIVI, Difficulty::EASY);
+    StandAt(137, -4);
+    Run("wait 3\n expect VaultGuard:Enemy.isTriggered == false\n expect Character.health == 100");
+    StandAt(151, -4);
+    Run("until VaultGuard:Enemy.isTriggered == true 2");
+}
+
 }  // namespace
