@@ -33,4 +33,15 @@ TEST_F(BrenmoorTest, TheUndercroftVaultGuardsStandStillUntilTheHeroReachesTheKey
     Run("until VaultGuard:Enemy.isTriggered == true 2");
 }
 
+TEST_F(BrenmoorTest, CloudBanksOverTheRoofsSleepUntilTheHeroComesNear) {
+    OpenLevel("level_16", Hero::DOVAN, Difficulty::EASY);
+    Run("until Sky6/Contents:active == false 5\n expect Sky1/Contents:active == true");
+    const std::string before = Get("Sky6/Contents/C0:x");
+    Run("wait 2");
+    EXPECT_EQ(Get("Sky6/Contents/C0:x"), before);
+    StandAt(297, 24);
+    Run("expect Sky6/Contents:active == true\n expect Sky1/Contents:active == false\n wait 1");
+    EXPECT_NE(Get("Sky6/Contents/C0:x"), before);
+}
+
 }  // namespace
