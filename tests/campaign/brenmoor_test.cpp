@@ -19,6 +19,13 @@ TEST_F(BrenmoorTest, ThePaviseUnderTheGateTurretsKeepsTheirBoltsOff) {
     Run("until Character.health < 100 4");
 }
 
+TEST_F(BrenmoorTest, AShotAtTheMarkOnTheQuayWallSetsDownAChest) {
+    OpenLevel("level_14", Hero::DOVAN, Difficulty::EASY);
+    StandAt(8, 9);
+    Run("expect Prize:active == false\n key tap A\n wait 0.3\n key down L\n wait 0.5\n key up L");
+    Run("until Prize:active == true 2");
+}
+
 TEST_F(BrenmoorTest, AFalseWallInTheUndercroftHidesAHollowWithCoins) {
     OpenLevel("level_17", Hero::ZORUN, Difficulty::EASY);
     StandAt(129, -4);
