@@ -42,6 +42,15 @@ TEST_F(Cutscenes, ATapTurnsThePageAHalfHeldPressDoesNothingAndAFullOneSkips) {
     Run("until scene == main_menu 10");
 }
 
+TEST_F(Cutscenes, TheEndingsMusicDiesAwayAsTheCreditsComeUp) {
+    Run("scene cutscene_ending");
+    for (int turn = 0; turn < 200 && Number("UICinematic.curSlider") < 4; ++turn) {
+        if (Number("UICinematic.curSlider") == 3) Run("expect TotalSound._volumeMusic > 0");
+        Run("wait 0.1\n key tap Space");
+    }
+    Run("wait 1\n expect UICinematic.curSlider == 4\n expect TotalSound._volumeMusic == 0");
+}
+
 TEST_F(Cutscenes, WithNothingToShowItMovesOn) {
     for (const char* slides : {"", "{frame: Slides, useDialogSystem: true}"}) {
         Restart();
