@@ -1,0 +1,65 @@
+#include <functional>
+
+#include "drive/hero_watch.h"
+#include "hero/character.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace game;
+using testing::HasSubstr;
+
+struct Profile {
+    platform::DeviceKind device;
+    const char* run;
+};
+
+class MonkeyTest : public GameTest, public testing::WithParamInterface<Profile> {};
+
+// A short taste of the long runs: every kind of press, a few scenes, and a restart or two, on either profile.
+TEST_P(MonkeyTest, PlaysCarelesslyWithoutHarm) {
+    options.device.kind = GetParam().device;
+    Run(GetParam().run);
+    EXPECT_THAT(Printed(), HasSubstr("steps"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MonkeyTest,
+                         testing::Values(Profile{platform::DeviceKind::Desktop, "monkey 90 3"},
+                                         Profile{platform::DeviceKind::Phone, "monkey 90 4"}));
+
+struct Stuck {
+    const char* name;
+    std::function<void(Character&)> strand;
+    const char* shown;
+    const char* fault;
+};
+
+class HeroWatchTest : public GameTest, public testing::WithParamInterface<Stuck> {};
+
+// The watch speaks up only once the hero has waited longer than any lock the game ends by itself.
+TEST_P(HeroWatchTest, SpeaksOfAHeroLeftStuck) {
+    Run("scene level_01\n wait 1");
+    Run(GetParam().shown);
+    GetParam().strand(*Character::activeCharacter);
+    drive::HeroWatch watch;
+    std::optional<std::string> fault;
+    for (int frame = 0; frame < 60 * (drive::HeroWatch::kLongestFreeLock + 1) && !fault; ++frame) {
+        RunFrames();
+        fault = watch.Look();
+    }
+    if (*GetParam().fault == '\0') {
+        EXPECT_EQ(fault, std::nullopt);
+    } else {
+        ASSERT_TRUE(fault);
+        EXPECT_THAT(*fault, HasSubstr(GetParam().fault));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeroWatchTest,
+    testing::Values(Stuck{"Locked", [](Character& hero) { hero.LockPlayer(true); }, "wait 0", "locked"},
+                    Stuck{"Hidden", [](Character& hero) { hero.HidePlayer(true); }, "wait 0", "hidden"},
+                    Stuck{"LockedUnderThePause", [](Character& hero) { hero.LockPlayer(true); }, "key tap Escape", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
