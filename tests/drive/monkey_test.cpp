@@ -10,9 +10,14 @@ using namespace game;
 using testing::HasSubstr;
 
 struct Profile {
+    const char* name;
     platform::DeviceKind device;
     const char* run;
 };
+
+void PrintTo(const Profile& profile, std::ostream* out) {
+    *out << profile.name;
+}
 
 class MonkeyTest : public GameTest, public testing::WithParamInterface<Profile> {};
 
@@ -24,8 +29,9 @@ TEST_P(MonkeyTest, PlaysCarelesslyWithoutHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, MonkeyTest,
-                         testing::Values(Profile{platform::DeviceKind::Desktop, "monkey 90 3"},
-                                         Profile{platform::DeviceKind::Phone, "monkey 90 4"}));
+                         testing::Values(Profile{"Desktop", platform::DeviceKind::Desktop, "monkey 90 3"},
+                                         Profile{"Phone", platform::DeviceKind::Phone, "monkey 90 4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Stuck {
     const char* name;
@@ -33,6 +39,10 @@ struct Stuck {
     const char* shown;
     const char* fault;
 };
+
+void PrintTo(const Stuck& stuck, std::ostream* out) {
+    *out << stuck.name;
+}
 
 class HeroWatchTest : public GameTest, public testing::WithParamInterface<Stuck> {};
 
