@@ -6,12 +6,18 @@
 #include <thread>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 
 namespace engine {
 namespace {
 
+/// Blocks of this size and more come straight from the system and go straight back to it.
+constexpr int kOwnMappingBytes = 256 * 1024;
 /// Step 0, in pixels per unit: that of the usual camera in the usual window, which so gets its pixels one to one.
 constexpr float kBaseDensity = 60;
 constexpr int kStepsPerDoubling = 4;
@@ -40,6 +46,15 @@ int ChooseStep(Vec2 size, float pixelsPerUnit) {
 }
 
 }  // namespace
+
+PictureCache::PictureCache(Painter& painter) : painter(painter) {
+#if defined(__GLIBC__)
+    // Rasters are big blocks, made on passing threads. Left to itself the allocator raises the size at which it maps
+    // a block of its own each time such a block is freed, and later rasters then stay in per-thread pools that it
+    // seldom hands back: the process grew with every scene change although nothing leaked. A fixed size stops that.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 const Raster& PictureCache::Get(const Picture& picture, Form form, float pixelsPerUnit) {
     const Entry& entry = Use(picture, form, pixelsPerUnit);

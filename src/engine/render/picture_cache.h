@@ -17,7 +17,7 @@ class PictureCache {
 public:
     enum class Form { Whole, Parts };
 
-    explicit PictureCache(Painter& painter) : painter(painter) {}
+    explicit PictureCache(Painter& painter);
 
     /// Rasterises on first use. The picture must not be empty.
     const Raster& Get(const Picture& picture, Form form, float pixelsPerUnit);

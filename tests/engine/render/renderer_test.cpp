@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <memory>
+
+#include <malloc.h>
 
 #include "engine/render/render_test.h"
 
@@ -77,6 +80,22 @@ objects:
     OpenScene("objects: {Rock: {Sprite: {picture: regions/forest/props/rock}}}");
     Shoot();
     EXPECT_EQ(RasterCount(), 1u);
+}
+
+// Once a big raster had been made and freed, the allocator kept later ones of that size in per-thread pools, and the
+// process grew with every scene change. Big blocks must go on coming straight from the system.
+TEST_F(RendererTest, BigBlocksComeFromTheSystemAfterABigRasterIsFreed) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer has an allocator of its own";
+#endif
+    constexpr size_t kBigBlock = 1 << 20;
+    OpenScene("objects: {Backdrop: {Sprite: {picture: title/backdrop}}}");
+    Shoot();
+
+    const size_t mappedBefore = mallinfo2().hblkhd;
+    const auto block = std::make_unique_for_overwrite<std::byte[]>(kBigBlock);
+    *static_cast<volatile std::byte*>(block.get()) = std::byte{1};
+    EXPECT_GE(mallinfo2().hblkhd, mappedBefore + kBigBlock);
 }
 
 TEST_F(NoWindowTest, ATextureReadsAsEmptyOnceItsWindowIsGone) {
