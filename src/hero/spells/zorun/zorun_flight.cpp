@@ -55,12 +55,14 @@ void ZorunFlight::TriggerOn() {
     owner->ShotLayer();
     if (target) owner->Flip(target->Position().x < owner->Position().x);
 
+    // Only after the turn, or a ram at an enemy behind him would hold its hook out on the wrong side.
     ShowFlight();
     Pose(SpellID7, "Spell 1");
     CallAfter("LatePunch", punchDelay);
 }
 
 /// Whatever monster is first met on looking towards each enemy in turn, be it that enemy or one in front of it.
+/// He looks from his chest straight at the enemy: a line drawn from his feet instead would pass over a short one.
 Ref<Enemy> ZorunFlight::FindTarget() const {
     const Vec2 origin = owner->Position() + kSightOffset;
     for (const Ref<Enemy>& candidate : Enemy::GetAtPoint(origin + owner->Facing() * kSearchAhead, minDistance)) {
