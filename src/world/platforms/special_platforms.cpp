@@ -92,6 +92,7 @@ DESCRIBE(PlatformDrowning, FIELDS(platformObject, isSwimming, timeToDrow),
 
 void PlatformDrowning::OnPhysicsStep() {
     const Ref<Character> hero = Character::activeCharacter;
+    // The clock runs on under the pause window and the bag, and a hero held still there must not be sunk meanwhile.
     if (!hero || IsPlaySuspended()) return;
 
     if (isSwimming || !isStanding) isStanding = Distance(hero->Position(), Position() + kSurface) < kStandingReach;
