@@ -40,7 +40,7 @@ bool IsHardStory() {
 DESCRIBE(EnemyHestaFighter, BASE(RushingHesta),
          FIELDS(disableDamage, jumpSpellEnabled, jumpDamage, Crutilkastan, jumpTime, jumpCastDelay, dopplerEffect,
                 fallingDistance),
-         STATE(useJump, overlapHeight), METHODS(JumpCheck), METHOD_AS("LateDamage_Stage1____", LateSwing),
+         STATE(useJump, overlapHeight), METHODS(JumpCheck), METHOD_AS("LateDamage_Stage1____", LateFirstSwing),
          METHOD_AS("LateDamage_Stage2____", LateSwing), METHOD_AS("LateDamage_Stage3_____", LateSwing));
 DESCRIBE(DisableReaction, FIELDS(hesta));
 
@@ -151,13 +151,13 @@ void EnemyHestaFighter::JumpCheck() {
     EarthVolume();
 }
 
-void EnemyHestaFighter::LateSwing() {
+void EnemyHestaFighter::ComboSwing(bool notesShield) {
     if (!IsAnimation("Spell1")) return;
     const Hit swing = Swing();
     if (!swing) return SetState(EnemyAnimaStates::Idle);
     PlayShot("Spell1", true);
     ++punchScore;
-    if (!LandSwing(swing, fireDamage)) Log::Info("Shield push");
+    if (!LandSwing(swing, fireDamage) && notesShield) Log::Info("Shield push");
 }
 
 bool EnemyHestaFighter::FullComboStuns() const {

@@ -33,7 +33,9 @@ public:
     /// The rush has touched the hero.
     void DisableReaction(Character& character) const;
     /// A hit of the combo as an animation event deals it: the hero's shield stops it, and it never stuns.
-    void LateSwing();
+    void LateSwing() { ComboSwing(false); }
+    /// The first such hit, which also notes in the log that it met the shield.
+    void LateFirstSwing() { ComboSwing(true); }
     /// For an animation event: sets off the shockwave if it is on the ground.
     void JumpCheck();
 
@@ -51,6 +53,7 @@ private:
     bool FullComboStuns() const override;
     bool IsSafeFooting(const engine::Collider& floor) const override;
 
+    void ComboSwing(bool notesShield);
     void Fighter();
     bool IsCharging() const { return disableChargeDelay > 0; }
     bool IsChargingOrRushing() const { return !isDead && (IsCharging() || isRushing); }
