@@ -32,8 +32,11 @@ DESCRIBE(EnemyHestaDisable, BASE(RushingHesta),
 void EnemyHestaDisable::OnPhysicsStep() {
     FixedStep();
     if (jumpCastDelay > 0 && !isDead) {
-        if (!HoldWhileCovered()) JumpCheck();
-    } else if (shieldActive) {
+        if (HoldWhileCovered()) return;  // A pause holds her in the air, and the wait with her.
+        jumpCastDelay -= Time::Delta();
+        if (jumpCastDelay > 0) return JumpCheck();  // The step in which the wait runs out is one of deciding.
+    }
+    if (shieldActive) {
         HoldWhileCovered();
         Shield();
     } else if (!BreakStage()) {
@@ -42,7 +45,6 @@ void EnemyHestaDisable::OnPhysicsStep() {
 }
 
 void EnemyHestaDisable::JumpCheck() {
-    jumpCastDelay -= Time::Delta();
     SenseGround();
     if (!isGrounded) return SetState(EnemyAnimaStates::Spell2);
     jumpCastDelay = 0;
