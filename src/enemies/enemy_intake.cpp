@@ -131,7 +131,7 @@ void Enemy::TakeBuff(const EnemyBuff& buff) {
     if (running->effect) {
         RemoveEffect(buff);
     } else {
-        running->effect = buff.effect;
+        running->effect = buff.effect;  // Kept with the record, so that it goes when the buff does.
     }
 }
 
