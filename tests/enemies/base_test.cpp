@@ -3,6 +3,7 @@
 #include "enemies/types/chasers.h"
 #include "interface/results/level_end.h"
 #include "interface/results/level_info.h"
+#include "survival/survival.h"
 
 using namespace engine;
 using namespace game;
@@ -108,6 +109,26 @@ TEST_F(EnemyBase, DeathHappensOnceAndOnlyRealEnemiesDropLoot) {
         EXPECT_EQ(UILevelEnd::isActive(), !isSummoned);
     }
     EXPECT_EQ(UILevelInfo::GetData(UILevelInfo::kEnemies, false), 2);
+}
+
+TEST_F(EnemyBase, InASurvivalLevelAnEnemyOutsideTheArenaDiesWithoutLootOrKill) {
+    Survival::currentLevelID = 0;
+    const struct {
+        Vec2 at;
+        bool dies;
+    } cases[] = {
+        {{141, 16}, false}, {{141.01f, 16}, true}, {{110, 16}, false},    {{109.99f, 16}, true},
+        {{120, 32}, false}, {{120, 32.01f}, true}, {{120, -0.01f}, true},
+    };
+    for (const auto& row : cases) {
+        const Ref<Enemy> enemy = Spawn("enemy_kelvarin_fighter", row.at.x, row.at.y);
+        Wait(0.05f);
+        EXPECT_EQ(enemy->isDead, row.dies) << row.at.x << ", " << row.at.y;
+        EXPECT_FALSE(enemy->lootDroped);
+        enemy->Owner().Destroy();
+    }
+    EXPECT_EQ(UILevelInfo::GetData(UILevelInfo::kEnemies, false), 0);
+    Survival::currentLevelID = Survival::kNoLevel;
 }
 
 TEST_F(EnemyBase, AnImmortalFighterIgnoresEverything) {
