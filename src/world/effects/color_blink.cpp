@@ -24,6 +24,7 @@ void ColorBlink::OnCreate() {
 }
 
 void ColorBlink::OnPhysicsStep() {
+    // Once dead, the fade is left to run its course: the usual end of a flash would turn it white again at once.
     if (dead) return;
     blinkTime -= Time::Delta();
     if (blinkTime < 0) StopBlinking();
