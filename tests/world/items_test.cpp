@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "interface/results/level_info.h"
@@ -82,6 +83,17 @@ TEST_F(ItemTest, ThePoolAddsItsGainOnceToTheTotalAsItIsNow) {
     CoinsCollection::SavePool();
     CoinsCollection::SavePool();
     EXPECT_EQ(Preferences::GetInt("coinsCollected"), 135);
+}
+
+TEST_F(ItemTest, StoredCountsAtTheEndOfTheRangeStayThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Preferences::SetInt("coinsCollected", kMost);
+    Preferences::SetInt("Item_Health", kMost);
+    CoinsCollection::SetToPool(5);
+    CoinsCollection::SavePool();
+    Take("extends: bag_health");
+    EXPECT_EQ(Preferences::GetInt("coinsCollected"), kMost);
+    EXPECT_EQ(Preferences::GetInt("Item_Health"), kMost);
 }
 
 TEST_F(ItemTest, LootIsRolledWithinItsRowAndJoinsTheLevelTotal) {

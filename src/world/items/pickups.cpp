@@ -76,7 +76,7 @@ void CollectableItem::UseItem(Character& hero) const {
 }
 
 void CollectableItem::CollectItem(Character& hero) const {
-    SetOwnedItems(link, OwnedItems(link) + 1);
+    AddOwnedItems(link, 1);
     hero.SetSound(Character::kSpellSounds, "Item", false, 0);
 }
 
