@@ -32,6 +32,10 @@ void UIResolutionButton::SetResolution() {
     UIMenuSettings::ChooseResolution(resolutionID);
 }
 
+void UIMenuSettings::Validate() const {
+    if (resolutions.empty()) throw ContentError("resolutions needs at least one entry");
+}
+
 void UIMenuSettings::OnCreate() {
     menuSettings = this;
     for (int index = 0; index < std::ssize(resolutions); ++index) {

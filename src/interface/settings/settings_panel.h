@@ -69,6 +69,8 @@ public:
     /// The index itself if the list has it, or else the entry closest to the display.
     int ValidResolution(int ID) const;
     void ApplyToScreen(const SettingsData& data) const;
+    /// Every stored index falls back to an entry of the list, so the list must have one.
+    void Validate() const override;
 
 private:
     void OnCreate() override;
