@@ -46,6 +46,9 @@ void UIParallaxManager::Clear() {
     if (manager) manager->ClearAll();
 }
 
+/// The hero's recorded start alone, even during a scene camera's flight. Measuring from the flying camera would
+/// freeze the layers for the flight and make them jump when it begins and ends; a fixed shift of the start would
+/// only move every texture's phase.
 Vec2 UIParallaxManager::startPosition() const {
     return currentGroup && Character::activeCharacter ? Character::activeCharacter->startPos() : Vec2();
 }
