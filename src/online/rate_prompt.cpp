@@ -56,7 +56,7 @@ void UIPleaseRate::RateGame() {
 void UIPleaseRate::OnRated() {
     Log::Info("Что то все так.");
     Preferences::SetInt(kRatedKey, 1);
-    SetOwnedItems(kCupcake, OwnedItems(kCupcake) + 1);
+    AddOwnedItems(kCupcake, 1);
     Preferences::Save();
     Close();
 }

@@ -59,6 +59,18 @@ TEST_F(DeathPanel, SellsACupcakeOnlyToWhoCanPay) {
            expect pref:Item_SiviCupcake == 0)");
 }
 
+TEST_F(DeathPanel, AStoreThatOwesCupcakesSellsOneThatRevives) {
+    EnterYard("set pref:Item_SiviCupcake -3\n set pref:coinsCollected 1000");
+    DieFarAway();
+    Run(R"(expect Owned:Text.text == x0
+           click Revive
+           wait 0.4
+           click BuyCupcake
+           expect Character.isDead == false
+           expect pref:coinsCollected == 0
+           expect pref:Item_SiviCupcake == 0)");
+}
+
 TEST_F(DeathPanel, OffersNothingAfterAnOverwhelmingBlow) {
     EnterYard("set pref:Item_SiviCupcake 1");
     Run(R"(call Character.CutHealth 500 false
@@ -142,6 +154,13 @@ TEST_F(Results, AHastyNextBanksOnceAndStillStoresTheAverage) {
            call UILevelEnd.StartNextLevel
            expect pref:coinsCollected == 106
            expect pref:levelProgressID7 == 43.75)");
+}
+
+TEST_F(Results, BankingOntoAFortuneDoesNotWrapRound) {
+    Run(R"(set pref:coinsCollected 2147483647
+           call UILevelEnd.ShowStatistics
+           call UILevelEnd.StartNextLevel
+           expect pref:coinsCollected == 2147483647)");
 }
 
 TEST_F(Results, AnAverageOnTheEdgeOfTwoRatingsTakesTheEvenOne) {

@@ -127,7 +127,7 @@ void UIDeathMessege::BuyAndRespawn() {
 
     getCupcake = true;
     AddBankedCoins(-kCupcakePrice);
-    SetOwnedItems(kCupcake, OwnedItems(kCupcake) + 1);
+    AddOwnedItems(kCupcake, 1);
     Preferences::Save();
     RespawnCharacterAtLastPoint();
 }

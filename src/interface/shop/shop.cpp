@@ -103,7 +103,7 @@ void ShopManager::BuyItem() {
     // A reward may have been paid since the panel opened.
     if (BankedCoins() < item.coast || (item.maxCount > 0 && owned >= item.maxCount)) return;
 
-    SetOwnedItems(item.link, owned + 1);
+    AddOwnedItems(item.link, 1);
     AchievementManager::SetData("Buy", "Buy_001", 1);
     if (item.itemType == ItemType::Action) item.eventForCalling.Invoke();
     AddBankedCoins(-item.coast);
