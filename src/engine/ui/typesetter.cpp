@@ -18,6 +18,9 @@ constexpr int kShrinkSteps = 6;
 constexpr float kSlack = 0.5f;  // A box fitted to a text must hold it despite rounding.
 constexpr float kLargestLength = 100000;
 constexpr float kLargestBitmap = 4096;
+// How far above the middle of its lines a text's ink may sit, as a share of its size. Capitals and ascenders of the
+// Latin, Cyrillic and Chinese letters stay within it; Devanagari and Bengali vowel signs and stacked accents do not.
+constexpr float kHighestInk = 0.03f;
 
 constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -109,6 +112,17 @@ void AddSpan(PangoAttrList* attributes, const MarkupSpan& span) {
     }
 }
 
+float FontSize(PangoLayout* layout) {
+    return FromPango(pango_font_description_get_size(pango_layout_get_font_description(layout)));
+}
+
+/// How far to lower a text so that marks piled above its letters leave it looking centred in its lines. Ink that
+/// hangs low is left alone: letters standing on one baseline look right even when their tails reach down.
+float DropToCentreInk(const PangoRectangle& inked, const PangoRectangle& lines, float size) {
+    const float above = FromPango((lines.y + lines.height / 2) - (inked.y + inked.height / 2));
+    return std::max(above - kHighestInk * size, 0.0f);
+}
+
 void SetText(PangoLayout* layout, const TextShape& shape) {
     // Names come from other players, and a line being typed out may end in the middle of a character.
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(shape.text.c_str(), -1), g_free);
@@ -194,8 +208,9 @@ TextBitmap TextBlock::Rasterise(const TextInk& ink) const {
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 
+    const float drop = DropToCentreInk(inked, lines, FontSize(layout.get()));
     const float left = (FromPango(inked.x - lines.x) - border) * scale;
-    const float top = size.y - (FromPango(inked.y - lines.y) - border) * scale;
+    const float top = size.y - (FromPango(inked.y - lines.y) + drop - border) * scale;
     const Vec2 covered = Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} * (scale / zoom);
     return {std::move(bitmap), {{left, top - covered.y}, {left + covered.x, top}}};
 }

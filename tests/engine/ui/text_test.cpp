@@ -31,6 +31,30 @@ TEST(UiText, EveryScriptHasItsGlyphsAndShrinksIntoItsBox) {
     }
 }
 
+/// The middle of a label's inked rows, from the bottom of its block, where the block's own middle is its size over two.
+float InkMiddle(const TextBlock& block) {
+    const TextBitmap drawn = block.Rasterise({.color = {1, 1, 1, 1}});
+    int top = drawn.bitmap.height;
+    int bottom = -1;
+    for (int y = 0; y < drawn.bitmap.height; ++y) {
+        for (int x = 0; x < drawn.bitmap.width; ++x) {
+            if (drawn.bitmap.At(x, y) >> 24 < 0x80) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    const float pixel = drawn.extent.Size().y / static_cast<float>(drawn.bitmap.height);
+    return drawn.extent.max.y - pixel * (top + bottom + 1) / 2;
+}
+
+TEST(UiText, LabelsLookCentredInTheirLinesInEveryScript) {
+    constexpr float kSize = 24;
+    for (const char* text : {"Play", "Играть", "Меню", "खेलें", "सिक्के", "সিভি", "开始", "게임 시작"}) {
+        const TextBlock block({.text = text, .size = kSize, .bold = true});
+        EXPECT_NEAR(InkMiddle(block), block.Size().y / 2, 0.1f * kSize) << text;
+    }
+}
+
 TEST(UiText, BrokenAndAbsurdTextIsHarmless) {
     EXPECT_GT(TextBlock({.text = "cut \xd0"}).Size().x, 0);
     EXPECT_TRUE(TextBlock({.text = "  "}).Rasterise({}).bitmap.pixels.empty());
