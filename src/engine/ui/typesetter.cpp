@@ -112,6 +112,47 @@ void AddSpan(PangoAttrList* attributes, const MarkupSpan& span) {
     }
 }
 
+bool IsHangul(gunichar c) {
+    return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+/// Korean puts spaces between its words and breaks lines at those spaces, while the rules for all scripts would break
+/// it between any two syllables. So each run of letters that holds Hangul is kept whole.
+void KeepKoreanWords(PangoAttrList* attributes, const std::string& text) {
+    const char* const start = text.c_str();
+    const char* const end = start + text.size();
+    for (const char* word = start; word < end;) {
+        bool korean = false;
+        const char* next = word;
+        for (; next < end && !g_unichar_isspace(g_utf8_get_char(next)); next = g_utf8_next_char(next)) {
+            korean = korean || IsHangul(g_utf8_get_char(next));
+        }
+        if (korean) {
+            PangoAttribute* keep = pango_attr_allow_breaks_new(FALSE);
+            keep->start_index = static_cast<guint>(word - start);
+            keep->end_index = static_cast<guint>(next - start);
+            pango_attr_list_insert(attributes, keep);
+        }
+        word = next < end ? g_utf8_next_char(next) : end;
+    }
+}
+
+gboolean IsKeptWord(PangoAttribute* attribute, gpointer) {
+    return attribute->klass->type == PANGO_ATTR_ALLOW_BREAKS;
+}
+
+/// Lets a word too long for any line break where it must.
+bool LetWordsBreak(PangoLayout* layout) {
+    PangoAttrList* attributes = pango_attr_list_copy(pango_layout_get_attributes(layout));
+    if (!attributes) return false;
+    PangoAttrList* kept = pango_attr_list_filter(attributes, IsKeptWord, nullptr);
+    if (kept) pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    if (!kept) return false;
+    pango_attr_list_unref(kept);
+    return true;
+}
+
 float FontSize(PangoLayout* layout) {
     return FromPango(pango_font_description_get_size(pango_layout_get_font_description(layout)));
 }
@@ -131,6 +172,7 @@ void SetText(PangoLayout* layout, const TextShape& shape) {
 
     PangoAttrList* attributes = pango_attr_list_new();
     for (const MarkupSpan& span : marked.spans) AddSpan(attributes, span);
+    KeepKoreanWords(attributes, marked.text);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 }
@@ -161,6 +203,8 @@ TextBlock::TextBlock(const TextShape& shape) : layout(pango_layout_new(SharedCon
     // Text that may shrink does that sooner than break a word.
     pango_layout_set_wrap(layout.get(), shape.shrink ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
     if (!BreakLines(shape, 1) && shape.shrink) ShrinkToFit(shape);
+    const bool tooWide = shape.wrap && shape.room.x > 0 && size.x > shape.room.x + kSlack;
+    if (tooWide && LetWordsBreak(layout.get())) BreakLines(shape, scale);
 }
 
 bool TextBlock::BreakLines(const TextShape& shape, float zoom) {

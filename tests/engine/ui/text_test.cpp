@@ -55,6 +55,17 @@ TEST(UiText, LabelsLookCentredInTheirLinesInEveryScript) {
     }
 }
 
+TEST(UiText, KoreanBreaksBetweenWordsAndChineseBetweenCharacters) {
+    const auto width = [](const char* text, float room = 0) {
+        return TextBlock({.text = text, .size = 20, .shrink = false, .room = {room, 0}}).Size().x;
+    };
+    // The room holds the first word and half the second: Korean moves the whole second word to the next line.
+    EXPECT_NEAR(width("가나다 라마바사", width("가나다 라마") + 1), width("라마바사"), 0.5f);
+    EXPECT_NEAR(width("继续你的冒险旅程", width("继续你") + 1), width("继续你"), 0.5f);
+    // A word wider than the room still breaks rather than running out of it.
+    EXPECT_LE(width("가나다라마바사아자차카타", 70), 70.5f);
+}
+
 TEST(UiText, BrokenAndAbsurdTextIsHarmless) {
     EXPECT_GT(TextBlock({.text = "cut \xd0"}).Size().x, 0);
     EXPECT_TRUE(TextBlock({.text = "  "}).Rasterise({}).bitmap.pixels.empty());
