@@ -26,9 +26,4 @@ float Range(float low, float high) {
     return Lerp(low, high, static_cast<float>(generator() & kFractionSteps) / kFractionSteps);
 }
 
-Vec2 InsideUnitCircle() {
-    const float radius = std::sqrt(Range(0.0f, 1.0f));
-    return kRight.Rotated(Range(0.0f, 360.0f)) * radius;
-}
-
 }  // namespace engine::Random

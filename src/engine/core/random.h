@@ -13,7 +13,6 @@ void Seed(std::uint64_t seed);
 int Range(int low, int high);
 /// From `low` to `high`, both included.
 float Range(float low, float high);
-Vec2 InsideUnitCircle();
 
 /// An index into a list; 0 for an empty one.
 template <class List>
