@@ -22,8 +22,6 @@ public:
 
     /// Adds a listener from code, for as long as `owner` lives.
     void Add(Component& owner, std::function<void()> listener);
-    /// Removes the listeners that were added from code.
-    void ClearListeners() { listeners.clear(); }
     bool IsEmpty() const { return bindings.empty() && listeners.empty(); }
 
     void Walk(ValueVisitor& visitor);
