@@ -58,15 +58,6 @@ protected:
         WriteDataFile("content/scenes/first.yaml", "{index: 0, objects: {Probe: {DriverProbe: {}}}}");
         WriteDataFile("content/templates/extra.yaml", "DriverProbe: {label: second}");
     }
-
-    std::string FailureOf(const std::string& script) {
-        try {
-            Run(script);
-        } catch (const drive::Failure& failure) {
-            return failure.what();
-        }
-        return "";
-    }
 };
 
 /// Plays a fight in the yard on a fresh data folder, and tells how everyone came out of it.

@@ -6,15 +6,6 @@ using namespace engine;
 
 class Routes : public DrawnLevelTest {
 protected:
-    std::string FailureOf(const std::string& script) {
-        try {
-            Run(script);
-        } catch (const drive::Failure& failure) {
-            return failure.what();
-        }
-        return "";
-    }
-
     static void ExpectHeroAt(Vec2 place) {
         EXPECT_NEAR(Hero().Position().x, place.x, 0.5f);
         EXPECT_NEAR(Hero().Position().y, place.y, 0.1f);

@@ -15,6 +15,15 @@ void GameTest::Run(const std::string& script) {
     Driver().Run(lines, "script");
 }
 
+std::string GameTest::FailureOf(const std::string& script) {
+    try {
+        Run(script);
+    } catch (const drive::Failure& failure) {
+        return failure.what();
+    }
+    return "";
+}
+
 void GameTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Driver().RunFrame();
 }

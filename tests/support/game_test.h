@@ -26,6 +26,8 @@ protected:
 
     /// Runs driver commands, one a line, starting the game first if need be. A failed one ends the test.
     void Run(const std::string& script);
+    /// Runs a script that is meant to fail, and gives what its failure said; nothing if it ran through.
+    std::string FailureOf(const std::string& script);
     void RunFrames(int count = 1);
     /// A driver target's value.
     std::string Get(const std::string& target);
