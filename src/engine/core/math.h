@@ -157,6 +157,5 @@ constexpr Color kWhite{1, 1, 1};
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
-constexpr Color kClear{0, 0, 0, 0};
 
 }  // namespace engine
