@@ -7,6 +7,7 @@
 #include "interface/hud/boss_panel.h"
 #include "world/flow/level_exit.h"
 #include "world/hero_contact.h"
+#include "world/switching.h"
 
 namespace game {
 
@@ -15,12 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPanelOffset{0, 1.2f};
-
-void SetAllActive(const BossRoom::Objects& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "world/flow/portal.h"
 #include "world/platforms/walkable_platform.h"
+#include "world/switching.h"
 
 namespace game {
 
@@ -27,12 +28,6 @@ DESCRIBE(CharHandler, ORDER(1000),
 namespace {
 
 constexpr float kPointAgainDelay = 1;
-
-void SetAllActive(const CharHandler::Objects& objects, bool active) {
-    for (const Ref<GameObject>& object : objects) {
-        if (object) object->SetActive(active);
-    }
-}
 
 }  // namespace
 

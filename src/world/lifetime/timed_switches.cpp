@@ -29,7 +29,7 @@ void DetachByTime::OnStart() {
 }
 
 void DetachByTime::DetachAll() {
-    for (const Ref<GameObject>& object : objects) Activate(object);
+    SetAllActive(objects, true);
     Owner().DetachChildren();
     Owner().Destroy(timeToDestroy);
 }
