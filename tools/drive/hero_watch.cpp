@@ -21,10 +21,6 @@ using namespace game;
 
 namespace {
 
-bool IsLoading() {
-    return Scenes::IsBusy() || LoadingSceneManager::loadingInProgress;
-}
-
 bool IsDeathShown() {
     const Ref<UIDeathMessege> panel = UIDeathMessege::deathMessege;
     return panel && panel->mainPanel && panel->mainPanel->IsActive();
@@ -44,6 +40,10 @@ bool IsSceneryMoving() {
 }
 
 }  // namespace
+
+bool IsLoading() {
+    return Scenes::IsBusy() || LoadingSceneManager::loadingInProgress;
+}
 
 bool IsHeroHeldOnPurpose() {
     const Ref<Character> hero = Character::activeCharacter;

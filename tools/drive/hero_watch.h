@@ -20,6 +20,8 @@ private:
     double lastLook = -1;
 };
 
+/// A scene is on its way, whether the engine is still reading it or the game's loader is still at work.
+bool IsLoading();
 /// Something on the screen will set the hero free, or his being locked is the game's business.
 bool IsHeroHeldOnPurpose();
 

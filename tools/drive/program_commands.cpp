@@ -1,5 +1,6 @@
 // Commands about the program as a whole: time, scenes, pictures, and what the system does to it.
 
+#include "drive/hero_watch.h"
 #include "drive/target.h"
 #include "engine/content/scenes.h"
 #include "foundation/loading/scene_loader.h"
@@ -12,10 +13,6 @@ namespace {
 
 /// Longer than the loader waits for the online services.
 constexpr float kLongestLoad = 150;
-
-bool IsLoading() {
-    return Scenes::IsBusy() || game::LoadingSceneManager::loadingInProgress;
-}
 
 void Await(Driver& driver, FunctionRef<bool()> arrived, std::string_view what) {
     if (driver.WaitUntil([&] { return !IsLoading() && arrived(); }, kLongestLoad)) return;
