@@ -1,6 +1,7 @@
 #include "drive/route/survey.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "enemies/enemy.h"
 #include "engine/physics/physics.h"
@@ -187,6 +188,16 @@ float Survey::AimAt(const Leap& leap, float seconds) const {
     return leap.aim;
 }
 
+std::optional<Landing> Survey::LandOn(Landing flight, const Block& floor, const Surroundings& near) {
+    Vec2& feet = flight.feet;
+    feet.y = floor.box.max.y;
+    flight.platform = floor.platform;
+    flight.room = std::min(feet.x - floor.box.min.x, floor.box.max.x - feet.x);
+    // Caught by the edge of his foot, he would roll off.
+    const bool holds = near.FloorBetween(feet.x, feet.y + kClearance, feet.y - kClearance, 0);
+    return holds && !near.Touch(feet, Kind::Deadly) ? std::optional(std::move(flight)) : std::nullopt;
+}
+
 std::optional<Landing> Survey::Fly(const Leap& leap) const {
     constexpr float kStep = Time::kPhysicsStep;
     constexpr float kPull = Physics::kGravity.y * Character::kUsualGravity;
@@ -208,12 +219,7 @@ std::optional<Landing> Survey::Fly(const Leap& leap) const {
 
         if (!near.Touch({x, feet.y}, Kind::Solid)) feet.x = x;
         if (const Block* floor = rise < 0 ? near.FloorBetween(feet.x, feet.y + kClearance, y, kHalfWidth) : nullptr) {
-            feet.y = floor->box.max.y;
-            flight.platform = floor->platform;
-            flight.room = std::min(feet.x - floor->box.min.x, floor->box.max.x - feet.x);
-            // Caught by the edge of his foot, he would roll off.
-            const bool holds = near.FloorBetween(feet.x, feet.y + kClearance, feet.y - kClearance, 0);
-            return holds && !near.Touch(feet, Kind::Deadly) ? std::optional(flight) : std::nullopt;
+            return LandOn(std::move(flight), *floor, near);
         }
         if (!near.Touch({feet.x, y}, Kind::Solid)) {
             feet.y = y;

@@ -85,6 +85,8 @@ private:
     /// What the hero can touch within a stride to either side and `reach` up or down. Good until the next call.
     const Surroundings& Around(engine::Vec2 feet, float reach = 0, float seconds = 0) const;
     float AimAt(const Leap& leap, float seconds) const;
+    /// The flight comes down on `floor` and ends there, unless he would roll off its edge or land in what kills.
+    static std::optional<Landing> LandOn(Landing flight, const Block& floor, const Surroundings& near);
 
     float airSpeed;
     float jumpSpeed;
