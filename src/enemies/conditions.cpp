@@ -2,8 +2,11 @@
 
 #include "engine/physics/collider.h"
 #include "hero/character.h"
+#include "interface/dialogue/portrait_dialogue.h"
+#include "interface/dialogue/speech_bubbles.h"
 #include "interface/hud/inventory.h"
 #include "interface/menus/pause_manager.h"
+#include "interface/results/level_end.h"
 #include "survival/survival.h"
 
 namespace game {
@@ -24,6 +27,11 @@ bool IsHeroFree() {
 
 bool IsPlaySuspended() {
     return UIPauseManager::isPaused() || UIGameInventory::IsActive();
+}
+
+bool IsPlayHeld() {
+    return UIPauseManager::IsActive() || IsPlaySuspended() || UIPortretDialogs::isEnabled || UILevelEnd::isActive() ||
+           UIDialogs::isEnabled();
 }
 
 bool IsSurvivalPaused() {

@@ -23,6 +23,8 @@ bool IsHeroShield(const engine::Collider& collider);
 bool IsHeroFree();
 /// The pause window or the bag is open.
 bool IsPlaySuspended();
+/// Besides that, a conversation or the results screen holds the play.
+bool IsPlayHeld();
 bool IsSurvivalPaused();
 bool IsHardGame();
 

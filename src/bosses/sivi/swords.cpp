@@ -4,10 +4,6 @@
 #include "enemies/conditions.h"
 #include "engine/render/line.h"
 #include "foundation/sound/mixer.h"
-#include "interface/dialogue/portrait_dialogue.h"
-#include "interface/dialogue/speech_bubbles.h"
-#include "interface/menus/pause_manager.h"
-#include "interface/results/level_end.h"
 #include "platform/device.h"
 #include "world/breakables/destructable.h"
 #include "world/hero_contact.h"
@@ -26,11 +22,6 @@ constexpr float kAimRate = 5;
 constexpr float kNear = 1;
 constexpr int kShatteringDamage = 999999;
 constexpr int kMostBeamsOnPhone = 10;
-
-bool AreBeamsResting() {
-    return UIPauseManager::IsActive() || IsPlaySuspended() || UIPortretDialogs::isEnabled || UILevelEnd::isActive() ||
-           UIDialogs::isEnabled();
-}
 
 }  // namespace
 
@@ -112,7 +103,7 @@ void LightStrike::SetVectors(Ref<GameObject> from, Ref<GameObject> to) {
 }
 
 void LightStrike::OnPhysicsStep() {
-    if (AreBeamsResting()) return;
+    if (IsPlayHeld()) return;
     if (useDebug && !inited) SetVectors(debug_a, debug_b);
     if (!inited) return;
     if (!a || !b) return Owner().Destroy();
@@ -127,7 +118,7 @@ void LightStrike::OnPhysicsStep() {
 void LightStrike::OnTriggerStay(Collider& other) {
     // The hero has two colliders, and a beam through both is still one hit.
     const Ref<Character> hero = HeroOf(other);
-    if (!hero || !inited || damageTaken || damageDelay > 0 || AreBeamsResting()) return;
+    if (!hero || !inited || damageTaken || damageDelay > 0 || IsPlayHeld()) return;
     hero->CutHealth(damage, true);
     damageTaken = true;
     TotalSound::PlayAround("LightStrike", soundClip);

@@ -4,10 +4,6 @@
 #include "enemies/conditions.h"
 #include "enemies/enemy.h"
 #include "engine/render/sprite.h"
-#include "interface/dialogue/portrait_dialogue.h"
-#include "interface/dialogue/speech_bubbles.h"
-#include "interface/menus/pause_manager.h"
-#include "interface/results/level_end.h"
 
 namespace game {
 
@@ -17,11 +13,6 @@ namespace {
 
 /// Summoned enemies take turns through this many orders, so that they never climb over the hero.
 constexpr int kSummonOrders = 9;
-
-bool IsPlayerBusy() {
-    return UIPauseManager::IsActive() || IsPlaySuspended() || UIPortretDialogs::isEnabled || UILevelEnd::isActive() ||
-           UIDialogs::isEnabled();
-}
 
 }  // namespace
 
@@ -38,7 +29,7 @@ bool EnemyToSpawner::EnemySpawnerInfo::Tick() {
 }
 
 void EnemyToSpawner::OnPhysicsStep() {
-    if (IsPlayerBusy() || (enemyToSpawner && (enemyToSpawner->isDead || !enemyToSpawner->CanSpawnEnemy()))) return;
+    if (IsPlayHeld() || (enemyToSpawner && (enemyToSpawner->isDead || !enemyToSpawner->CanSpawnEnemy()))) return;
     for (EnemySpawnerInfo& line : spawnInfo) {
         if (!line.point) line.point = Owner();
         if (enemyToSpawner && line.PrespawnAnim() && !line.preSpawnStart) Announce(line);
