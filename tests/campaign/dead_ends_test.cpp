@@ -1,0 +1,103 @@
+// Every shipped level, on either difficulty, searched for places where a living hero is caught for good; and small
+// drawn levels that show what the search counts as a way out.
+
+#include "campaign/way_out.h"
+#include "hero/character.h"
+#include "support/campaign_test.h"
+#include "support/drawn_level_test.h"
+
+namespace {
+
+using dead_ends::JudgeLevel;
+using dead_ends::Verdict;
+using engine::Vec2;
+
+constexpr std::size_t kPlacesShown = 12;
+
+std::string Describe(const std::vector<Vec2>& places) {
+    std::string text;
+    for (std::size_t shown = 0; shown < places.size() && shown < kPlacesShown; ++shown) {
+        text += fmt::format(" ({}, {})", places[shown].x, places[shown].y);
+    }
+    return text;
+}
+
+class DeadEndsTest : public CampaignTest,
+                     public testing::WithParamInterface<std::tuple<std::string, CampaignTest::Difficulty>> {};
+
+TEST_P(DeadEndsTest, FromEveryPlaceInReachTheHeroCanStillGetToTheExitOrDie) {
+    const auto& [level, difficulty] = GetParam();
+    OpenLevel(level, Hero::ZORUN, difficulty);
+    const Verdict verdict = JudgeLevel(*game::Character::activeCharacter);
+    EXPECT_TRUE(verdict.finishes) << "no way to the exit";
+    EXPECT_TRUE(verdict.caught.empty()) << verdict.caught.size() << " of " << verdict.reached
+                                        << " places lead nowhere, such as" << Describe(verdict.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, DeadEndsTest,
+                         testing::Combine(testing::ValuesIn(CampaignTest::Levels()),
+                                          testing::Values(CampaignTest::Difficulty::EASY,
+                                                          CampaignTest::Difficulty::HARD)),
+                         [](const auto& info) {
+                             const bool easy = std::get<1>(info.param) == CampaignTest::Difficulty::EASY;
+                             return std::get<0>(info.param) + (easy ? "_easy" : "_hard");
+                         });
+
+}  // namespace
+
+namespace {
+
+/// Small levels that show the model at work.
+struct Drawn {
+    std::string_view name;
+    std::vector<std::string> rows;
+    bool finishes;
+    bool catches;
+};
+
+const Drawn kDrawn[] = {
+    {"APitTooDeepToJumpOutOf",
+     {".P...............X.", "######....#########", "######....#########", "######....#########", "######....#########",
+      "###################"},
+     true,
+     true},
+    {"APitWithAStep",
+     {".P...............X.", "######....#########", "######....#########", "######....#########", "######...##########",
+      "###################"},
+     true,
+     false},
+    {"APitOfWater",
+     {".P...............X.", "######....#########", "######....#########", "######....#########", "######~~~~#########",
+      "######~~~~#########", "###################"},
+     true,
+     false},
+    {"APitWithALift",
+     {".P...............X.", "######.....########", "######.....########", "######.....########", "######.....########",
+      "######..|..########", "###################"},
+     true,
+     false},
+    {"AKeyBeyondItsDoor",
+     {"####################", "....................", "....................", ".P......D.....k...X.",
+      "####################"},
+     false,
+     false},
+    {"AKeyBeforeItsDoor",
+     {"####################", "....................", "....................", ".P...k..D.........X.",
+      "####################"},
+     true,
+     false},
+};
+
+class DeadEndModel : public DrawnLevelTest, public testing::WithParamInterface<Drawn> {};
+
+TEST_P(DeadEndModel, FindsTheWayOutAndTheTraps) {
+    OpenLevel(GetParam().rows);
+    const Verdict verdict = JudgeLevel(Hero());
+    EXPECT_EQ(verdict.finishes, GetParam().finishes);
+    EXPECT_EQ(!verdict.caught.empty(), GetParam().catches) << Describe(verdict.caught);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeadEndModel, testing::ValuesIn(kDrawn),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
