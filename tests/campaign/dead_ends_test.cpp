@@ -43,55 +43,111 @@ INSTANTIATE_TEST_SUITE_P(Campaign, DeadEndsTest,
                              return std::get<0>(info.param) + (easy ? "_easy" : "_hard");
                          });
 
-}  // namespace
-
-namespace {
-
 /// Small levels that show the model at work.
 struct Drawn {
     std::string_view name;
     std::vector<std::string> rows;
-    bool finishes;
-    bool catches;
+    std::string legend;
+    bool finishes = true;
+    bool catches = false;
 };
 
+void PrintTo(const Drawn& drawn, std::ostream* out) {
+    *out << drawn.name;
+}
+
 const Drawn kDrawn[] = {
-    {"APitTooDeepToJumpOutOf",
-     {".P...............X.", "######....#########", "######....#########", "######....#########", "######....#########",
-      "###################"},
-     true,
-     true},
-    {"APitWithAStep",
-     {".P...............X.", "######....#########", "######....#########", "######....#########", "######...##########",
-      "###################"},
-     true,
-     false},
-    {"APitOfWater",
-     {".P...............X.", "######....#########", "######....#########", "######....#########", "######~~~~#########",
-      "######~~~~#########", "###################"},
-     true,
-     false},
-    {"APitWithALift",
-     {".P...............X.", "######.....########", "######.....########", "######.....########", "######.....########",
-      "######..|..########", "###################"},
-     true,
-     false},
-    {"AKeyBeyondItsDoor",
-     {"####################", "....................", "....................", ".P......D.....k...X.",
-      "####################"},
-     false,
-     false},
-    {"AKeyBeforeItsDoor",
-     {"####################", "....................", "....................", ".P...k..D.........X.",
-      "####################"},
-     true,
-     false},
+    {.name = "APitTooDeepToJumpOutOf",
+     .rows =
+         {
+             ".P...............X.",
+             "######....#########",
+             "######....#########",
+             "######....#########",
+             "######....#########",
+             "###################",
+         },
+     .catches = true},
+    {.name = "APitWithAStep",
+     .rows =
+         {
+             ".P...............X.",
+             "######....#########",
+             "######....#########",
+             "######....#########",
+             "######...##########",
+             "###################",
+         }},
+    {.name = "APitOfWater",
+     .rows =
+         {
+             ".P...............X.",
+             "######....#########",
+             "######....#########",
+             "######....#########",
+             "######~~~~#########",
+             "######~~~~#########",
+             "###################",
+         }},
+    {.name = "APitWithALift",
+     .rows =
+         {
+             ".P...............X.",
+             "######.....########",
+             "######.....########",
+             "######.....########",
+             "######.....########",
+             "######..|..########",
+             "###################",
+         }},
+    {.name = "APitWithATeleporterOut",
+     .rows =
+         {
+             ".P...............X.",
+             "######....#########",
+             "######....#########",
+             "######....#########",
+             "######..Z.#########",
+             "###################",
+         },
+     .legend = "legend: {Z: {extends: teleporter, children: {Exit: {at: [6, 4]}}}}"},
+    {.name = "APitWithATeleporterBackIn",
+     .rows =
+         {
+             ".P...............X.",
+             "######....#########",
+             "######....#########",
+             "######....#########",
+             "######..Z.#########",
+             "###################",
+         },
+     .legend = "legend: {Z: {extends: teleporter, children: {Exit: {at: [1, 0]}}}}",
+     .catches = true},
+    {.name = "AKeyBeyondItsDoor",
+     .rows =
+         {
+             "####################",
+             "....................",
+             "....................",
+             ".P......D.....k...X.",
+             "####################",
+         },
+     .finishes = false},
+    {.name = "AKeyBeforeItsDoor",
+     .rows =
+         {
+             "####################",
+             "....................",
+             "....................",
+             ".P...k..D.........X.",
+             "####################",
+         }},
 };
 
 class DeadEndModel : public DrawnLevelTest, public testing::WithParamInterface<Drawn> {};
 
 TEST_P(DeadEndModel, FindsTheWayOutAndTheTraps) {
-    OpenLevel(GetParam().rows);
+    OpenLevel(GetParam().rows, GetParam().legend);
     const Verdict verdict = JudgeLevel(Hero());
     EXPECT_EQ(verdict.finishes, GetParam().finishes);
     EXPECT_EQ(!verdict.caught.empty(), GetParam().catches) << Describe(verdict.caught);
