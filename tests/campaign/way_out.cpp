@@ -67,6 +67,7 @@ std::vector<Rect> TriggersIn(GameObject& object) {
     return triggers;
 }
 
+/// The objects that an event calls on, and the one that holds it.
 class CalledObjects : public ValueVisitor {
 public:
     std::set<const GameObject*> objects;
@@ -133,8 +134,9 @@ public:
     std::vector<Rect> Exits() const {
         std::vector<Rect> exits;
         for (GameObject* object : all) {
-            if (object->Get<NextLevel>() || object->Get<FinishLevel>())
+            if (object->Get<NextLevel>() || object->Get<FinishLevel>()) {
                 std::ranges::copy(TriggersIn(*object), std::back_inserter(exits));
+            }
         }
         return exits;
     }
@@ -156,7 +158,8 @@ private:
         }
         if (AddRide(object, collider)) return;
         if (const Ref<PlatformDrowning> slab = object.GetInParents<PlatformDrowning>(); slab && !slab->isSwimming) {
-            return std::ranges::copy(BlocksOf(collider), std::back_inserter(crumbling)), void();
+            std::ranges::copy(BlocksOf(collider), std::back_inserter(crumbling));
+            return;
         }
         std::ranges::copy(BlocksOf(collider), std::back_inserter(collider.IsOneWay() ? oneWay : solid));
     }

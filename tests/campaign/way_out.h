@@ -10,6 +10,7 @@ class Character;
 
 namespace dead_ends {
 
+/// What a search of one level has found.
 struct Verdict {
     /// How many places the hero can get to from the start.
     std::size_t reached = 0;
