@@ -28,9 +28,20 @@ constexpr float kLargestOversampledArea = 300 * 300;
 constexpr float kShortestSide = 16;
 constexpr float kLongestSide = 8192;
 constexpr float kMostScreensCovered = 3;
+/// Bitmaps waiting for the graphics card are held to about this many bytes at a time, so that a whole scene's
+/// pixels are never in memory twice over, once as bitmaps and once as textures.
+constexpr size_t kBatchBytes = 16 * 1024 * 1024;
+
+/// A picture already rasterised this many steps denser than asked for is drawn from that raster: scaling it down
+/// so little keeps it as sharp, and one picture shown at two near sizes is in memory once.
+constexpr int kSharedSteps = 1;
 
 float StepOf(float density) {
     return std::log2(density / kBaseDensity) * kStepsPerDoubling;
+}
+
+float DensityOf(int step) {
+    return kBaseDensity * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
 }
 
 int ChooseStep(Vec2 size, float pixelsPerUnit) {
@@ -72,36 +83,69 @@ bool PictureCache::IsUsed(const Picture& picture) const {
 }
 
 PictureCache::Entry& PictureCache::Use(const Picture& picture, Form form, float pixelsPerUnit) {
-    const int step = ChooseStep(picture.Bounds().Size(), pixelsPerUnit);
-    const auto [place, isNew] = entries.try_emplace({&picture.Source(), form, step});
-    Entry& entry = place->second;
-    if (isNew) {
-        entry = {picture, form, kBaseDensity * std::exp2(static_cast<float>(step) / kStepsPerDoubling)};
-        requests.push_back(&entry);
+    const Key key = {&picture.Source(), form, ChooseStep(picture.Bounds().Size(), pixelsPerUnit)};
+    const auto denser = entries.lower_bound(key);
+    if (IsNear(denser, key, 0, kSharedSteps)) return Used(denser->second);
+
+    // A sparser one that is still only asked for is made denser instead, and serves both.
+    const auto sparser = denser == entries.begin() ? entries.end() : std::prev(denser);
+    if (IsNear(sparser, key, -kSharedSteps, -1) && std::ranges::count(requests, &sparser->second) > 0) {
+        auto node = entries.extract(sparser);
+        node.key() = key;
+        node.mapped().density = DensityOf(key.step);
+        return Used(entries.insert(std::move(node)).position->second);
     }
+
+    Entry& entry = entries.try_emplace(key).first->second;
+    entry = {picture, form, DensityOf(key.step)};
+    requests.push_back(&entry);
+    return Used(entry);
+}
+
+bool PictureCache::IsNear(std::map<Key, Entry>::const_iterator place, const Key& key, int fewest, int most) const {
+    return place != entries.end() && place->first.picture == key.picture && place->first.form == key.form &&
+           place->first.step >= key.step + fewest && place->first.step <= key.step + most;
+}
+
+PictureCache::Entry& PictureCache::Used(Entry& entry) {
     entry.used = true;
     return entry;
 }
 
 void PictureCache::FulfilRequests() {
-    if (requests.empty()) return;
+    for (auto batch = requests.begin(); batch != requests.end();) {
+        const auto end = BatchEnd(batch);
+        Rasterise(std::span(batch, end));
+        // Each bitmap goes as soon as it is a texture, before the next batch is drawn.
+        for (Entry* entry : std::span(batch, end))
+            entry->raster.texture = painter.MakeTexture(std::exchange(entry->raster.bitmap, {}));
+        batch = end;
+    }
+    requests.clear();
+}
 
+std::vector<PictureCache::Entry*>::iterator PictureCache::BatchEnd(std::vector<Entry*>::iterator from) {
+    size_t bytes = 0;
+    return std::find_if(from, requests.end(), [&](const Entry* entry) {
+        const Vec2 pixels = entry->picture.Bounds().Size() * entry->density;
+        bytes += static_cast<size_t>(pixels.x * pixels.y) * sizeof(std::uint32_t);
+        return bytes > kBatchBytes && entry != *from;
+    });
+}
+
+void PictureCache::Rasterise(std::span<Entry*> batch) {
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < requests.size(); i = next++) {
-            Entry& entry = *requests[i];
+        for (size_t i = next++; i < batch.size(); i = next++) {
+            Entry& entry = *batch[i];
             entry.raster = (entry.form == Form::Parts ? RasteriseParts : RasteriseWhole)(entry.picture, entry.density);
         }
     };
     std::vector<std::jthread> helpers;
-    while (helpers.size() + 1 < std::min<size_t>(requests.size(), std::thread::hardware_concurrency())) {
+    while (helpers.size() + 1 < std::min<size_t>(batch.size(), std::thread::hardware_concurrency())) {
         helpers.emplace_back(work);
     }
     work();
-    helpers.clear();
-
-    for (Entry* entry : requests) entry->raster.texture = painter.MakeTexture(std::exchange(entry->raster.bitmap, {}));
-    requests.clear();
 }
 
 void PictureCache::ForgetUses() {
@@ -111,6 +155,14 @@ void PictureCache::ForgetUses() {
 
 void PictureCache::EvictUnused() {
     std::erase_if(entries, [](const auto& item) { return !item.second.used; });
+}
+
+void PictureCache::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // Rasterising leaves freed blocks in the pools of its threads, and the allocator by itself hands back only the
+    // free space at the top of each pool.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

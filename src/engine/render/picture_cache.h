@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -32,6 +33,8 @@ public:
     /// Starts telling used pictures from unused ones afresh.
     void ForgetUses();
     void EvictUnused();
+    /// Gives the system back what rasterising has freed. It takes a moment, so it suits the end of a load.
+    static void ReturnFreedMemory();
 
     size_t Count() const { return entries.size(); }
 
@@ -53,6 +56,14 @@ private:
     };
 
     Entry& Use(const Picture& picture, Form form, float pixelsPerUnit);
+    /// Whether `place` holds the same picture and form as `key`, from `fewest` to `most` steps denser.
+    bool IsNear(std::map<Key, Entry>::const_iterator place, const Key& key, int fewest, int most) const;
+    static Entry& Used(Entry& entry);
+    /// Where a batch that starts at `from` ends: at the request that would take it over its budget of bitmaps. It
+    /// holds at least one.
+    std::vector<Entry*>::iterator BatchEnd(std::vector<Entry*>::iterator from);
+    /// Makes the bitmaps, on every core.
+    static void Rasterise(std::span<Entry*> batch);
 
     Painter& painter;
     std::map<Key, Entry> entries;

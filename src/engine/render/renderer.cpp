@@ -27,21 +27,26 @@ void Renderer::Draw(Window& window) {
     Painter& painter = window.BeginFrame(camera ? camera->background : kBlack);
     const std::optional<Affine> projection = camera ? std::optional(camera->DrawnProjection()) : std::nullopt;
 
-    // A scene's first frame finds out which pictures it needs, at which sizes, and lets the others go.
+    // A scene's first frame finds out which pictures it needs, at which sizes, and lets the others go before it
+    // makes the new ones, so that two scenes' pictures are never held at once.
     const bool loading = sceneIsNew && Scenes::IsBusy();
     const bool opening = sceneIsNew && !loading;
+    PictureCache& cache = painter.Pictures();
     if (opening) {
-        painter.Pictures().ForgetUses();
+        cache.ForgetUses();
         GatherItems(Gather::All);
         VisitItems(painter, projection, &Drawable::Warm);
-        painter.Pictures().FulfilRequests();
+        RequestExpected(cache);
+        cache.EvictUnused();
     }
+    if (!loading) {
+        RequestExpected(cache);
+        cache.FulfilRequests();
+    }
+    if (opening) cache.ReturnFreedMemory();
 
     GatherItems(Gather::Running);
     VisitItems(painter, projection, &Drawable::Draw);
-
-    if (!loading) WarmExpected(painter);
-    if (opening) painter.Pictures().EvictUnused();
     sceneIsNew = loading;
 }
 
@@ -85,16 +90,12 @@ void Renderer::VisitItems(Painter& painter, const std::optional<Affine>& project
 }
 
 /// What nothing shows yet will most likely be spawned into the world at its own size.
-void Renderer::WarmExpected(Painter& painter) {
-    if (expected.empty()) return;
-
+void Renderer::RequestExpected(PictureCache& cache) {
     const Ref<Camera> camera = Camera::Current();
     const float pixelsPerUnit = Screen::Size().y / 2 / (camera ? camera->halfHeight : Camera::kUsualHalfHeight);
-    PictureCache& cache = painter.Pictures();
     for (const Picture& picture : expected) {
         if (!cache.IsUsed(picture)) cache.Request(picture, pixelsPerUnit);
     }
-    cache.FulfilRequests();
     expected.clear();
 }
 

@@ -10,6 +10,7 @@ namespace engine {
 class Drawable;
 class GameObject;
 class Painter;
+class PictureCache;
 class Window;
 
 /// Draws the world through the current camera, and the overlays on top. It does nothing until asked to draw.
@@ -37,7 +38,7 @@ private:
     void GatherItems(Gather which);
     void GatherBelow(const GameObject& object, float parentDepth, Gather which);
     void VisitItems(Painter& painter, const std::optional<Affine>& projection, void (Drawable::*step)(Painter&));
-    void WarmExpected(Painter& painter);
+    void RequestExpected(PictureCache& cache);
 
     std::vector<Item> items;
     std::vector<Picture> expected;
