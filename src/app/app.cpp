@@ -5,6 +5,10 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/driver_chatter.h"
@@ -35,6 +39,9 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60;
 /// A game that hangs must still end when it is told to.
 constexpr unsigned kSecondsToQuit = 5;
+/// Each of the allocator's pools keeps the blocks freed in it. Left alone it makes one for nearly every thread, and
+/// the graphics driver, the sound mixer and the rasterising helpers would each hold on to their own.
+constexpr int kMostAllocatorPools = 4;
 
 volatile std::sig_atomic_t signalled = 0;
 
@@ -91,6 +98,9 @@ App::~App() {
 }
 
 void App::AddSystems(const Options& options) {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, kMostAllocatorPools);  // before any of those threads starts
+#endif
     world.Add<Library>(options.contentFolder);
     world.Add<Phrasebook>();
     world.Add<Screen>();
