@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -80,6 +81,44 @@ objects:
     OpenScene("objects: {Rock: {Sprite: {picture: regions/forest/props/rock}}}");
     Shoot();
     EXPECT_EQ(RasterCount(), 1u);
+}
+
+// Two sizes a step apart share the denser raster, so one picture is not in memory twice; sizes further apart, and
+// denser ones, get rasters of their own.
+TEST_F(RendererTest, APictureAtNeighbouringSizesIsRasterisedOnce) {
+    using Form = PictureCache::Form;
+    PictureCache& cache = window.BeginFrame(kBlack).Pictures();
+    const Picture backdrop = Picture::Load("regions/forest/near");
+    const float sparse = 30, dense = sparse * std::exp2(0.25f);
+    const auto width = [&](float density) { return cache.Get(backdrop, Form::Whole, density).texture.Size().x; };
+
+    cache.Request(backdrop, sparse);
+    cache.Request(backdrop, dense);
+    cache.FulfilRequests();
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_NEAR(width(sparse), backdrop.Bounds().Size().x * dense, 1);
+    EXPECT_EQ(cache.Count(), 1u);
+
+    EXPECT_NEAR(width(sparse / std::exp2(0.25f)), backdrop.Bounds().Size().x * sparse / std::exp2(0.25f), 1);
+    EXPECT_NEAR(width(dense * std::exp2(0.25f)), backdrop.Bounds().Size().x * dense * std::exp2(0.25f), 1);
+    EXPECT_EQ(cache.Count(), 3u);
+}
+
+// Rasterised in batches, with each batch uploaded before the next is made.
+TEST_F(RendererTest, RequestsOfManyBatchesAllBecomeTextures) {
+    PictureCache& cache = window.BeginFrame(kBlack).Pictures();
+    const std::array pictures = {Picture::Load("regions/forest/near"), Picture::Load("regions/forest/sky")};
+    const std::array densities = {45.0f, 84.0f};  // some 24 MiB in all
+    for (const Picture& picture : pictures) {
+        for (const float density : densities) cache.Request(picture, density);
+    }
+    cache.FulfilRequests();
+    ASSERT_EQ(cache.Count(), pictures.size() * densities.size());
+    for (const Picture& picture : pictures) {
+        for (const float density : densities)
+            EXPECT_TRUE(cache.Get(picture, PictureCache::Form::Whole, density).texture);
+    }
+    EXPECT_EQ(cache.Count(), pictures.size() * densities.size());
 }
 
 // Once a big raster had been made and freed, the allocator kept later ones of that size in per-thread pools, and the
