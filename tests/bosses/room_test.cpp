@@ -1,5 +1,6 @@
 #include "bosses/boss_test.h"
 #include "bosses/fight_rules.h"
+#include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "hero/death_trecker.h"
@@ -19,6 +20,8 @@ protected:
 TEST_F(BossRoomTest, ShutsTheHeroInWithTheBossOfHisDifficultyAndShowsAllOfTheRoom) {
     BeginFight(Difficulty::HARD);
     EXPECT_EQ(Boss().Owner().name, "boss_vastok_hard");
+    EXPECT_EQ(std::ranges::count(SystemOf<Audio>().TakeStarted(), "door_close"), 1)
+        << "the way in, and not the way out";
     Run("expect UIBossHealth.inited == true\n expect Hard:active == false\n expect Services/Music:active == false");
 
     Run("key down A\n wait 2\n key up A");

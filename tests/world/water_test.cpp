@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/line.h"
 #include "level_test.h"
 #include "online/achievements/achievement_manager.h"
@@ -34,6 +35,9 @@ TEST_F(WaterTest, APondFitsItsCellsRipplesAndDrowns) {
     EXPECT_NEAR(wave->waterInLine->points.front().x, 9, 0.01f);
     EXPECT_NEAR(wave->waterInLine->points.back().x, 15, 0.01f);
     EXPECT_EQ(Roughness(*wave), 0);
+    const Ref<GameObject> lapping = wave->Owner().FindChild("Basin/Lapping");
+    EXPECT_NEAR(lapping->Position().x, 12, 0.01f) << "the middle of the surface";
+    EXPECT_TRUE(lapping->Get<AudioSource>()->IsPlaying());
 
     Hero().SetPosition({12, 4});
     Run("until Character.isDead == true 2");
