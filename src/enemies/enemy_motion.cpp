@@ -51,11 +51,10 @@ void Enemy::Jump(Vec2 /*dir*/) {
 }
 
 Hit Enemy::Look(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
-    if (!mask.Has(Owner().Layer())) return Physics::Raycast(origin, direction, length, mask);
-    NonShotLayer();
-    const Hit hit = Physics::Raycast(origin, direction, length, mask);
-    ShotLayer();
-    return hit;
+    // It sees past itself as a ray sees past the layer that it ignores. Only a look that asks for that layer too
+    // meets its own body.
+    const bool seesItself = mask.Has(kIgnoreRaysLayer);
+    return Physics::Raycast(origin, direction, length, mask, seesItself ? nullptr : &Owner());
 }
 
 Enemy::Path Enemy::IsNearGround(Vec2 side) {

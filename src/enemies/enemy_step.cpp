@@ -93,8 +93,7 @@ bool Enemy::HoldWhileCovered() {
 }
 
 void Enemy::SenseGround() {
-    const Ref<Collider> floor = Physics::OverlapCircle(Position() + kFeet, kFeetRadius, LayerMask::Of({kDefaultLayer}));
-    isGrounded = static_cast<bool>(floor);
+    isGrounded = Physics::CheckCircle(Position() + kFeet, kFeetRadius, LayerMask::Of({kDefaultLayer}));
 }
 
 bool Enemy::IsWorldWaiting() const {

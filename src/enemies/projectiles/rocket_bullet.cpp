@@ -32,10 +32,6 @@ void RocketBullet::StartRocket(Vec2 point, Ref<GameObject> prey, float seconds, 
     init = true;
 }
 
-void RocketBullet::NonShotLayer() {
-    Owner().SetLayer(kIgnoreRaysLayer);
-}
-
 void RocketBullet::ShotLayer() {
     Owner().SetLayer(Enemy::kLayer);
 }
@@ -58,8 +54,7 @@ Vec2 RocketBullet::Destination(float heightOnTarget) const {
 }
 
 bool RocketBullet::SeesGroundAhead() {
-    NonShotLayer();
-    const Hit ahead = Physics::Raycast(Position(), Owner().Up(), kLookAhead);
+    const Hit ahead = Physics::Raycast(Position(), Owner().Up(), kLookAhead, kRayLayers, &Owner());
     ShotLayer();
     return IsTagged(ahead.collider, kGroundTag);
 }

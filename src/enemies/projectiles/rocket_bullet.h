@@ -25,7 +25,6 @@ public:
     bool init = false;
 
     void StartRocket(engine::Vec2 point, engine::Ref<engine::GameObject> prey, float seconds, bool homesAtOnce);
-    void NonShotLayer();
     void ShotLayer();
 
 private:

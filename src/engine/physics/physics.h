@@ -36,10 +36,15 @@ public:
     // Queries see everything as it is now: triggers, the caller's own colliders, and the collider that a cast starts
     // in, which it hits at distance 0. A direction may have any length.
 
-    static Hit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = kRayLayers);
-    static Hit CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask = kRayLayers);
+    /// A cast passes over the colliders of `passing`, if it is given, as a looker passes over his own body.
+    static Hit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask = kRayLayers,
+                       const GameObject* passing = nullptr);
+    static Hit CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask = kRayLayers,
+                          const GameObject* passing = nullptr);
     /// The oldest collider that reaches into the circle.
     static Ref<Collider> OverlapCircle(Vec2 centre, float radius, LayerMask mask = kRayLayers);
+    /// Whether any does. Cheaper than asking which, since it stops at the first one that it meets.
+    static bool CheckCircle(Vec2 centre, float radius, LayerMask mask = kRayLayers);
     /// All of them, oldest first.
     static std::vector<Ref<Collider>> OverlapCircleAll(Vec2 centre, float radius, LayerMask mask = kRayLayers);
     static std::vector<Ref<Collider>> OverlapBoxAll(const Rect& box, LayerMask mask = kRayLayers);

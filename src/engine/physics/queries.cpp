@@ -1,7 +1,6 @@
 // The casts and overlaps of `Physics`.
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/internal/space.h"
@@ -15,21 +14,36 @@ using namespace physics;
 /// An endless cast is cut off here, far beyond any level.
 constexpr float kLongestCast = 1e4f;
 
-void ForEachCandidate(const b2AABB& area, LayerMask mask, FunctionRef<void(const Leaf&)> visit) {
+const ColliderIndex& CurrentIndex() {
     ColliderIndex& index = Space::Current().index;
     index.Refresh();
-    index.ForEachNear(area, mask, ColliderIndex::Kinds::All, visit);
+    return index;
+}
+
+void ForEachCandidate(const b2AABB& area, LayerMask mask, FunctionRef<void(const Leaf&)> visit) {
+    CurrentIndex().ForEachNear(area, mask, ColliderIndex::Kinds::All, visit);
+}
+
+bool Reaches(const PlacedPiece& area, const Leaf& leaf) {
+    return Gap(area, leaf.Placed()) <= b2_epsilon;
+}
+
+/// Calls `visit(const Presence&)` for each leaf that reaches into the shape, so once or more for each collider.
+template <class Visit>
+void ForEachInside(const Shape& shape, LayerMask mask, Visit visit) {
+    const std::optional<Piece> piece = Piece::Of(shape);
+    if (!piece) return;
+    const PlacedPiece area{*piece, PoseAt(b2Vec2_zero)};
+    ForEachCandidate(piece->Bounds(area.pose), mask, [&](const Leaf& leaf) {
+        if (Reaches(area, leaf)) visit(*leaf.owner);
+    });
 }
 
 std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask mask) {
-    const std::optional<Piece> piece = Piece::Of(shape);
-    if (!piece) return {};
-    const PlacedPiece area{*piece, PoseAt(b2Vec2_zero)};
-
-    std::map<std::uint64_t, Collider*> byAge;
-    ForEachCandidate(piece->Bounds(area.pose), mask, [&](const Leaf& leaf) {
-        if (Gap(area, leaf.Placed()) <= b2_epsilon) byAge[leaf.owner->id] = &leaf.owner->collider;
-    });
+    std::vector<std::pair<std::uint64_t, Collider*>> byAge;
+    ForEachInside(shape, mask, [&](const Presence& presence) { byAge.emplace_back(presence.id, &presence.collider); });
+    std::ranges::sort(byAge);
+    byAge.erase(std::unique(byAge.begin(), byAge.end()), byAge.end());
     std::vector<Ref<Collider>> found;
     for (const auto& [id, collider] : byAge) found.push_back(collider);
     return found;
@@ -37,11 +51,12 @@ std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask mask) {
 
 }  // namespace
 
-Hit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
-    return CircleCast(origin, 0, direction, length, mask);
+Hit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask, const GameObject* passing) {
+    return CircleCast(origin, 0, direction, length, mask, passing);
 }
 
-Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask) {
+Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length, LayerMask mask,
+                        const GameObject* passing) {
     direction = direction.Normalized();
     length = Clamp(length, 0.0f, kLongestCast);
     if (!Piece::Of({{origin, origin + direction * length}, radius})) return {};
@@ -56,6 +71,7 @@ Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
     };
     b2AABB area = areaUpTo(length);
     ForEachCandidate(area, mask, [&](const Leaf& leaf) {
+        if (&leaf.owner->collider.Owner() == passing) return;
         // A cast from within a crowd starts inside many at once, and only an older one can still come first.
         if (nearest && nearest.distance == 0 && nearestId <= leaf.owner->id) return;
         if (!b2TestOverlap(area, leaf.piece.Bounds(leaf.owner->pose))) return;
@@ -71,8 +87,19 @@ Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
 }
 
 Ref<Collider> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
-    const std::vector<Ref<Collider>> found = OverlapCircleAll(centre, radius, mask);
-    return found.empty() ? nullptr : found.front();
+    const Presence* oldest = nullptr;
+    ForEachInside({{centre}, radius}, mask, [&](const Presence& presence) {
+        if (!oldest || presence.id < oldest->id) oldest = &presence;
+    });
+    return oldest ? Ref<Collider>(oldest->collider) : nullptr;
+}
+
+bool Physics::CheckCircle(Vec2 centre, float radius, LayerMask mask) {
+    const std::optional<Piece> piece = Piece::Of({{centre}, radius});
+    if (!piece) return false;
+    const PlacedPiece area{*piece, PoseAt(b2Vec2_zero)};
+    return CurrentIndex().FindNear(piece->Bounds(area.pose), mask, ColliderIndex::Kinds::All,
+                                   [&](const Leaf& leaf) { return Reaches(area, leaf); });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask) {

@@ -52,6 +52,38 @@ TEST_F(Queries, SeeTheNearestAndEveryChangeAtOnce) {
     EXPECT_EQ(seen(LayerMask::Of({9})), "nothing");
 }
 
+TEST_F(Queries, ALookerSeesPastItsOwnCollidersButNotPastItsParts) {
+    const Thing looker =
+        Make("Looker", "Body: {}, CapsuleCollider: {}, children: {Arm: {at: [3, 0], BoxCollider: {}}}");
+    const Thing arm = looker->FindChild("Arm");
+    const auto seen = [](const Hit& hit) {
+        return hit ? fmt::format("{} {:.1f}", hit.collider->Owner().name, hit.distance) : "nothing";
+    };
+    EXPECT_EQ(seen(Physics::Raycast({}, kRight, INFINITY, kRayLayers, looker.Get())), "Arm 2.5");
+    EXPECT_EQ(seen(Physics::CircleCast({}, 0.2f, kRight, INFINITY, kRayLayers, arm.Get())), "Looker 0.0");
+    EXPECT_EQ(seen(Physics::Raycast({}, kLeft, INFINITY, kRayLayers, looker.Get())), "nothing");
+}
+
+TEST_F(Queries, ACheckAnswersAsTheOverlapDoes) {
+    const Thing floor = MakeFloor();
+    const Thing rope = Make("Rope", "at: [0, 2], EdgeCollider: {isTrigger: true}");
+    const std::vector<std::tuple<Vec2, float, LayerMask>> circles{
+        {{0, 1}, 0.99f, kRayLayers}, {{0, 1}, 1.01f, kRayLayers},           {{5, 1}, 1.01f, kRayLayers},
+        {{0, 2}, 0.1f, kRayLayers},  {{0, 0.5f}, 0.6f, LayerMask::Of({4})}, {{0, -1}, 0.1f, kAllLayers},
+        {{0, 1}, NAN, kRayLayers},
+    };
+    for (const auto& [centre, radius, mask] : circles) {
+        EXPECT_EQ(Physics::CheckCircle(centre, radius, mask), !Physics::OverlapCircleAll(centre, radius, mask).empty())
+            << centre.x << " " << centre.y << " " << radius;
+        EXPECT_EQ(Physics::CheckCircle(centre, radius, mask),
+                  static_cast<bool>(Physics::OverlapCircle(centre, radius, mask)));
+    }
+    EXPECT_TRUE(Physics::CheckCircle({0, 1}, 1.01f));
+    rope->SetLayer(kIgnoreRaysLayer);
+    floor->SetPosition({0, -3});
+    EXPECT_FALSE(Physics::CheckCircle({0, 1}, 1.01f));
+}
+
 TEST_F(Queries, CirclesAndBoxesReachAsFarAsTheyAreWide) {
     const Thing floor = MakeFloor();
     const Thing rope = Make("Rope", "at: [0, 2], EdgeCollider: {isTrigger: true}");

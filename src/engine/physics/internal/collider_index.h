@@ -37,20 +37,33 @@ public:
     /// The area may be narrowed meanwhile, which cuts the search short.
     template <class Visit>
     void ForEachNear(const b2AABB& area, LayerMask layers, Kinds kinds, Visit visit) const {
+        FindNear(area, layers, kinds, [&](const Leaf& leaf) {
+            visit(leaf);
+            return false;
+        });
+    }
+
+    /// As `ForEachNear`, but stops at the first leaf for which `found(const Leaf&)` is true, and tells whether
+    /// there was one.
+    template <class Found>
+    bool FindNear(const b2AABB& area, LayerMask layers, Kinds kinds, Found found) const {
         struct Visitor {
             const b2DynamicTree& tree;
-            Visit& visit;
+            Found& found;
+            bool hasFound = false;
 
             bool QueryCallback(int proxy) {
-                visit(*static_cast<const Leaf*>(tree.GetUserData(proxy)));
-                return true;
+                hasFound = found(*static_cast<const Leaf*>(tree.GetUserData(proxy)));
+                return !hasFound;
             }
         };
         for (const Shelf& shelf : shelves) {
             if (!layers.Has(shelf.layer) || (kinds == Kinds::Triggers && !shelf.holdsTriggers)) continue;
-            Visitor visitor{shelf.tree, visit};
+            Visitor visitor{shelf.tree, found};
             shelf.tree.Query(&visitor, area);
+            if (visitor.hasFound) return true;
         }
+        return false;
     }
 
 private:
