@@ -30,7 +30,11 @@ Physics::Physics() : layers(LoadLayers()), space(std::make_unique<physics::Space
 Physics::~Physics() = default;
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    const bool isIgnored = std::ranges::count(a.ignored, Ref<Collider>(b)) > 0;
+    // Each is on the other's list, so the shorter one tells. The hero's lists hold every enemy that he passes through,
+    // and enemies ask again at each touch.
+    Collider& shorter = a.ignored.size() <= b.ignored.size() ? a : b;
+    Collider& longer = &shorter == &a ? b : a;
+    const bool isIgnored = std::ranges::count(shorter.ignored, Ref<Collider>(longer)) > 0;
     if (ignore == isIgnored) return;
 
     for (const auto& [own, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
