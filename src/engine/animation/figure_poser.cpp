@@ -38,7 +38,12 @@ PartPose Blend(const PartPose& from, const PartPose& to, float fraction) {
 
 }  // namespace
 
+FigurePoser::~FigurePoser() {
+    if (figure) figure->ForgetPoser(*this);
+}
+
 void FigurePoser::Begin(const Clip& newClip, GameObject& object, bool easeIn) {
+    if (figure) figure->Poses();  // What is owed to the old clip is settled before the new one takes over.
     const bool isSameClip = std::exchange(clip, &newClip) == &newClip;
     if (!figure && !clip->channels.empty()) figure = FindFigure(object);
     if (!figure) return;
@@ -56,17 +61,24 @@ void FigurePoser::Bind() {
 
 void FigurePoser::Pose(float time, float seconds) {
     if (!figure) return;
+    posedTime = time;
+    sinceBegin += seconds;
+    if (sinceBegin >= clip->blend) startPoses.clear();
+    figure->PoseLater(*this);
+}
+
+void FigurePoser::ApplyPose() {
+    if (!figure) return;
     if (figure->picture != boundPicture) Bind();
 
     const std::span<PartPose> poses = figure->Poses();
     for (int part = 0; part < std::ssize(poses); ++part) poses[part] = boundPicture.RestPose(part);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const PoseChannel& channel = clip->channels[i];
-        if (parts[i]) ChannelOf(poses[*parts[i]], channel.kind) = channel.keys.Evaluate(time);
+        if (parts[i]) ChannelOf(poses[*parts[i]], channel.kind) = channel.keys.Evaluate(posedTime);
     }
 
-    sinceBegin += seconds;
-    if (sinceBegin >= clip->blend || startPoses.size() != poses.size()) startPoses.clear();
+    if (startPoses.size() != poses.size()) startPoses.clear();
     for (std::size_t part = 0; part < startPoses.size(); ++part) {
         poses[part] = Blend(startPoses[part], poses[part], Eased(Ease::Out, sinceBegin / clip->blend));
     }

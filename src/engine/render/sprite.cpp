@@ -19,6 +19,7 @@ Rect Sprite::LocalBounds() const {
 }
 
 std::span<PartPose> Sprite::Poses() {
+    if (LatePoser* poser = std::exchange(latePoser, nullptr)) poser->ApplyPose();
     if (posedPicture != picture) {
         posedPicture = picture;
         poses.clear();
@@ -27,17 +28,22 @@ std::span<PartPose> Sprite::Poses() {
     return poses;
 }
 
+void Sprite::ForgetPoser(const LatePoser& poser) {
+    if (latePoser == &poser) latePoser = nullptr;
+}
+
 PartPose* Sprite::FindPose(std::string_view part) {
     const std::optional<int> index = picture.FindPart(part);
     return index ? &Poses()[*index] : nullptr;
 }
 
-void Sprite::CopyLook(const Sprite& source) {
+void Sprite::CopyLook(Sprite& source) {
+    const std::span<const PartPose> posed = source.Poses();
     picture = source.picture;
     flipX = source.flipX;
     flipY = source.flipY;
     posedPicture = source.posedPicture;
-    poses = source.poses;
+    poses.assign(posed.begin(), posed.end());
 }
 
 void Sprite::Draw(Painter& painter) {

@@ -8,6 +8,15 @@
 
 namespace engine {
 
+/// Works a figure's poses out when they are next looked at, so that a figure nobody draws costs nothing to pose.
+class LatePoser {
+public:
+    virtual void ApplyPose() = 0;
+
+protected:
+    ~LatePoser() = default;
+};
+
 /// A picture on an object. When the picture has parts the sprite is a figure and holds a pose for each of them;
 /// flips, colour and order still apply to the whole.
 class Sprite : public Drawable {
@@ -27,11 +36,14 @@ public:
 
     /// One pose for each of `picture.Parts()`. They start at rest, and again whenever the picture changes.
     std::span<PartPose> Poses();
+    /// The poser is asked for the poses when they are next wanted, unless it is forgotten before then.
+    void PoseLater(LatePoser& poser) { latePoser = &poser; }
+    void ForgetPoser(const LatePoser& poser);
     /// Null when the picture has no such part.
     PartPose* FindPose(std::string_view part);
 
     /// Takes the picture, the flips and the pose, as an afterimage does.
-    void CopyLook(const Sprite& source);
+    void CopyLook(Sprite& source);
 
     void Draw(Painter& painter) override;
     void Warm(Painter& painter) override;
@@ -40,6 +52,7 @@ private:
     Rect FirstTile() const;
 
     Picture posedPicture;
+    LatePoser* latePoser = nullptr;
     std::vector<PartPose> poses;
 };
 

@@ -27,6 +27,7 @@ states:
     poses: {0: {torso: 0}, 0.4: {torso: {angle: 40, x: 100}, no_such_part: 5, ease: linear}}
     tracks: {"Glow:active": {0: true, 0.3: false}, "Glow:at": {0: [0, 0], 0.5: [5, 0], ease: linear}}
   SlowHit: {like: Hit, length: 1}
+  Rest: {length: 1, loop: true, blend: 0.5}
 transitions:
   - {state: 1, to: Walk, from: Idle}
   - {flag: Tired, atEnd: true, to: Idle, from: Walk})");
@@ -73,6 +74,16 @@ TEST_F(Animating, AClipDrivesPosesFieldsAndEventsAndThenMovesOn) {
     EXPECT_TRUE(animator->IsPlaying("Idle"));
     EXPECT_FALSE(glow->IsActive());
     EXPECT_EQ(glow->Position().x, 5);
+}
+
+TEST_F(Animating, AClipEasesInFromThePoseShownLastEvenIfNobodyLookedAtIt) {
+    animator->Play("Hit");
+    RunFrames(25);
+    animator->Play("Rest");
+    RunFrames();
+    EXPECT_GT(animator->Get<Sprite>()->FindPose("torso")->angle, 30) << "it starts where the blow left the torso";
+    RunFor(0.6f);
+    EXPECT_NEAR(animator->Get<Sprite>()->FindPose("torso")->angle, 0, 0.01);
 }
 
 TEST_F(Animating, ALikeStateIsStretchedAndSpeedZeroFreezes) {
