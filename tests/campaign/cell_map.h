@@ -73,6 +73,10 @@ public:
     void AddOneWay(const Rect& box) {
         ForColumnsUnder(box, [&](int x) { FloorAt(x, box.max.y).floor = true; });
     }
+    /// A floor that is only there once the lock has opened, such as a bridge that a plate calls up.
+    void AddCalledUp(const Rect& box, int lock) {
+        ForColumnsUnder(box, [&](int x) { FloorAt(x, box.max.y).calledUp = lock; });
+    }
     void AddDeadly(const Rect& box) {
         ForCellsOverlapping(box, [](Cell& cell) { cell.deadly = true; });
     }
@@ -111,7 +115,7 @@ public:
     bool Touches(int place, const Rect& box) const { return BodyAt(FeetOf(place)).Overlaps(box); }
     bool CanStand(int place) const {
         const Cell& cell = cells[static_cast<std::size_t>(place)];
-        return (cell.floor || !cell.rides.empty()) && Fits(FeetOf(place)) && !Dies(FeetOf(place));
+        return (HasFloor(cell) || !cell.rides.empty()) && Fits(FeetOf(place)) && !Dies(FeetOf(place));
     }
     std::vector<Lock>& Locks() { return locks; }
 
@@ -152,6 +156,7 @@ private:
         /// There is something to stand on at the bottom of this cell.
         bool floor = false;
         int lock = -1;
+        int calledUp = -1;
         std::set<int> rides;
     };
 
@@ -168,6 +173,9 @@ private:
     Cell& FloorAt(int x, float top) { return cells[static_cast<std::size_t>(Index(x, Nearest(top)))]; }
     bool IsSolid(const Cell& cell) const {
         return cell.solid || (cell.lock >= 0 && !locks[static_cast<std::size_t>(cell.lock)].open);
+    }
+    bool HasFloor(const Cell& cell) const {
+        return cell.floor || (cell.calledUp >= 0 && locks[static_cast<std::size_t>(cell.calledUp)].open);
     }
 
     template <class Visit>
@@ -225,7 +233,7 @@ private:
                 const Cell& cell = cells[static_cast<std::size_t>(place)];
                 if (!CanStand(place)) continue;
                 flight.landings.push_back(place);
-                if (cell.floor) return flight;
+                if (HasFloor(cell)) return flight;
             }
             if (Fits({feet.x, y})) {
                 feet.y = y;

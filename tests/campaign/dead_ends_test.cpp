@@ -123,6 +123,30 @@ const Drawn kDrawn[] = {
          },
      .legend = "legend: {Z: {extends: teleporter, children: {Exit: {at: [1, 0]}}}}",
      .catches = true},
+    {.name = "ABankTooHighToLeapTo",
+     .rows =
+         {
+             "..................X.",
+             ".............#######",
+             ".............#######",
+             ".P...........#######",
+             "#######~~~~~~#######",
+             "#######~~~~~~#######",
+             "####################",
+         },
+     .finishes = false},
+    {.name = "ABankThatAPlateBridges",
+     .rows =
+         {
+             "..................X.",
+             ".............#######",
+             ".............#######",
+             ".P...B.......#######",
+             "#######~~~~~~#######",
+             "#######~~~~~~#######",
+             "####################",
+         },
+     .legend = "legend: {B: timed_bridge}"},
     {.name = "AKeyBeyondItsDoor",
      .rows =
          {

@@ -11,6 +11,8 @@
 //   may also pass through them, since the deck is elsewhere most of the time. A teleporter takes him to its exit.
 // - A door or a gate is rock until its key, its lever or a zone that calls on it can be reached; a boss room's way
 //   out, until its entrance can.
+// - A floor that a zone sets active, such as a bridge called up from a plate, bears him once the zone can be reached.
+//   How long it stays is left out: from its deck he gets across, or falls to a death.
 // - A crumbling platform bears him on the way in, but not on the way out: it may lie at the bottom by then.
 // - Water, kill zones and the depths below the level are a death.
 
@@ -104,11 +106,15 @@ public:
     explicit LevelSurvey(Character& hero) : hero(hero) {
         for (GameObject* root : World::Current().Roots()) {
             root->ForEachInTree([this](GameObject& object) {
-                if (object.IsActive()) all.push_back(&object);
+                if (object.IsActive())
+                    all.push_back(&object);
+                else
+                    asleep.insert(&object);
             });
         }
         for (GameObject* object : all) {
             for (const Ref<Collider>& collider : object->GetAll<Collider>()) Sort(*collider);
+            if (const Ref<EventZone> zone = object->Get<EventZone>()) AddCalledUp(*object, *zone);
         }
     }
 
@@ -126,6 +132,10 @@ public:
         for (const auto& [owner, lock] : locks) {
             const int index = map.AddLock(lock);
             for (const Rect& box : lock.blocks) map.AddLocked(box, index);
+        }
+        for (const auto& [triggers, floors] : calledUp) {
+            const int index = map.AddLock({.triggers = triggers});
+            for (const Rect& box : floors) map.AddCalledUp(box, index);
         }
         return map;
     }
@@ -162,6 +172,26 @@ private:
             return;
         }
         std::ranges::copy(BlocksOf(collider), std::back_inserter(collider.IsOneWay() ? oneWay : solid));
+    }
+
+    /// The floors of whatever asleep the zone wakes, as the zone's triggers open them.
+    void AddCalledUp(GameObject& holder, EventZone& zone) {
+        CalledObjects called;
+        zone.onEnter.Walk(called);
+        std::vector<Rect> floors;
+        const Ref<Collider> body = hero.Get<CapsuleCollider>();
+        for (const GameObject* target : called.objects) {
+            const auto found = asleep.find(target);
+            if (found == asleep.end()) continue;
+            (*found)->ForEachInTree([&](GameObject& part) {
+                for (const Ref<Collider>& collider : part.GetAll<Collider>()) {
+                    if (!collider->IsTrigger() && Physics::CanTouch(*body, *collider)) {
+                        std::ranges::copy(BlocksOf(*collider), std::back_inserter(floors));
+                    }
+                }
+            });
+        }
+        if (!floors.empty()) calledUp.emplace_back(TriggersIn(holder), floors);
     }
 
     static bool InWayOut(const GameObject& object) {
@@ -216,6 +246,9 @@ private:
     std::vector<std::pair<Rect, std::vector<Vec2>>> rides;
     std::vector<std::pair<Rect, Vec2>> teleporters;
     std::map<const GameObject*, Lock> locks;
+    std::set<GameObject*, std::less<>> asleep;
+    /// The triggers that call each set of floors up.
+    std::vector<std::pair<std::vector<Rect>, std::vector<Rect>>> calledUp;
 };
 
 /// Every place that can be reached from the start, with the moves out of it.
