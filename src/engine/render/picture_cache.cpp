@@ -1,9 +1,8 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -31,7 +30,7 @@ constexpr float kLongestSide = 8192;
 constexpr float kMostScreensCovered = 3;
 /// Bitmaps waiting for the graphics card are held to about this many bytes at a time, so that a whole scene's
 /// pixels are never in memory twice over, once as bitmaps and once as textures.
-constexpr size_t kBytesWaiting = 16 * 1024 * 1024;
+constexpr size_t kBatchBytes = 16 * 1024 * 1024;
 
 /// A picture already rasterised this many steps denser than asked for is drawn from that raster: scaling it down
 /// so little keeps it as sharp, and one picture shown at two near sizes is in memory once.
@@ -113,65 +112,40 @@ PictureCache::Entry& PictureCache::Used(Entry& entry) {
     return entry;
 }
 
-/// What the rasterising helpers and the uploading thread share.
-struct PictureCache::Flow {
-    std::mutex mutex;
-    std::condition_variable changed;
-    size_t next = 0;     ///< The first request that no helper has taken.
-    size_t waiting = 0;  ///< Bytes of bitmaps begun and not yet uploaded.
-    std::vector<Entry*> ready;
-};
-
 void PictureCache::FulfilRequests() {
-    if (requests.empty()) return;
-    Flow flow;
-    {
-        std::vector<std::jthread> helpers;
-        while (helpers.size() < std::min<size_t>(requests.size(), std::thread::hardware_concurrency())) {
-            helpers.emplace_back([&] { Rasterise(flow); });
-        }
-        Upload(flow);
+    for (auto batch = requests.begin(); batch != requests.end();) {
+        const auto end = BatchEnd(batch);
+        Rasterise(std::span(batch, end));
+        // Each bitmap goes as soon as it is a texture, before the next batch is drawn.
+        for (Entry* entry : std::span(batch, end))
+            entry->raster.texture = painter.MakeTexture(std::exchange(entry->raster.bitmap, {}));
+        batch = end;
     }
     requests.clear();
 }
 
-void PictureCache::Rasterise(Flow& flow) {
-    std::unique_lock lock(flow.mutex);
-    while (flow.next < requests.size()) {
-        Entry& entry = *requests[flow.next];
-        // One that is bigger than the budget on its own is still made, once all before it are uploaded.
-        if (flow.waiting > 0 && flow.waiting + BytesOf(entry) > kBytesWaiting) {
-            flow.changed.wait(lock);
-            continue;
+std::vector<PictureCache::Entry*>::iterator PictureCache::BatchEnd(std::vector<Entry*>::iterator from) {
+    size_t bytes = 0;
+    return std::find_if(from, requests.end(), [&](const Entry* entry) {
+        const Vec2 pixels = entry->picture.Bounds().Size() * entry->density;
+        bytes += static_cast<size_t>(pixels.x * pixels.y) * sizeof(std::uint32_t);
+        return bytes > kBatchBytes && entry != *from;
+    });
+}
+
+void PictureCache::Rasterise(std::span<Entry*> batch) {
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < batch.size(); i = next++) {
+            Entry& entry = *batch[i];
+            entry.raster = (entry.form == Form::Parts ? RasteriseParts : RasteriseWhole)(entry.picture, entry.density);
         }
-        ++flow.next;
-        flow.waiting += BytesOf(entry);
-        lock.unlock();
-        entry.raster = (entry.form == Form::Parts ? RasteriseParts : RasteriseWhole)(entry.picture, entry.density);
-        lock.lock();
-        flow.ready.push_back(&entry);
-        flow.changed.notify_all();
+    };
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min<size_t>(batch.size(), std::thread::hardware_concurrency())) {
+        helpers.emplace_back(work);
     }
-}
-
-/// Each bitmap goes as soon as it is a texture, which makes room for the next.
-void PictureCache::Upload(Flow& flow) {
-    std::unique_lock lock(flow.mutex);
-    for (size_t uploaded = 0; uploaded < requests.size();) {
-        flow.changed.wait(lock, [&] { return !flow.ready.empty(); });
-        const std::vector<Entry*> batch = std::exchange(flow.ready, {});
-        lock.unlock();
-        for (Entry* entry : batch) entry->raster.texture = painter.MakeTexture(std::exchange(entry->raster.bitmap, {}));
-        lock.lock();
-        for (const Entry* entry : batch) flow.waiting -= BytesOf(*entry);
-        uploaded += batch.size();
-        flow.changed.notify_all();
-    }
-}
-
-size_t PictureCache::BytesOf(const Entry& entry) {
-    const Vec2 pixels = entry.picture.Bounds().Size() * entry.density;
-    return static_cast<size_t>(pixels.x * pixels.y) * sizeof(std::uint32_t);
+    work();
 }
 
 void PictureCache::ForgetUses() {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -58,13 +59,11 @@ private:
     /// Whether `place` holds the same picture and form as `key`, from `fewest` to `most` steps denser.
     bool IsNear(std::map<Key, Entry>::const_iterator place, const Key& key, int fewest, int most) const;
     static Entry& Used(Entry& entry);
-    struct Flow;
-    /// A helper's share: it takes requests in turn, as long as there is room for their bitmaps.
-    void Rasterise(Flow& flow);
-    /// The calling thread's share, since only it may make textures.
-    void Upload(Flow& flow);
-    /// What a request's bitmap will take, near enough.
-    static size_t BytesOf(const Entry& entry);
+    /// Where a batch that starts at `from` ends: at the request that would take it over its budget of bitmaps. It
+    /// holds at least one.
+    std::vector<Entry*>::iterator BatchEnd(std::vector<Entry*>::iterator from);
+    /// Makes the bitmaps, on every core.
+    static void Rasterise(std::span<Entry*> batch);
 
     Painter& painter;
     std::map<Key, Entry> entries;

@@ -104,9 +104,8 @@ TEST_F(RendererTest, APictureAtNeighbouringSizesIsRasterisedOnce) {
     EXPECT_EQ(cache.Count(), 3u);
 }
 
-// More than the bitmaps that may wait for upload at once: the helpers wait for room, and each request still ends
-// as a texture.
-TEST_F(RendererTest, RequestsBeyondTheBudgetOfWaitingBitmapsAllBecomeTextures) {
+// Rasterised in batches, with each batch uploaded before the next is made.
+TEST_F(RendererTest, RequestsOfManyBatchesAllBecomeTextures) {
     PictureCache& cache = window.BeginFrame(kBlack).Pictures();
     const std::array pictures = {Picture::Load("regions/forest/near"), Picture::Load("regions/forest/sky")};
     const std::array densities = {45.0f, 84.0f};  // some 24 MiB in all
