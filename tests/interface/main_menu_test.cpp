@@ -189,6 +189,34 @@ TEST_F(MenuTest, TheTutorialOfferStaysAwayOnceDeclinedAndTheLogoShowsOnceARun) {
     EXPECT_EQ(Get("pref:TutorialDisabled"), "10");
 }
 
+/// Each link of the credits opens its own project's page, so the buttons and the lists of addresses cannot drift apart.
+TEST_F(MenuTest, TheCreditsLinksOpenTheirOwnPagesAndTheFontsFoldBackAway) {
+    using Links = std::vector<std::pair<std::string, std::string>>;
+    const Links libraries = {{"SDL", "libsdl.org"}, {"Box2D", "box2d"},     {"Cairo", "cairo"},
+                             {"Pango", "pango"},    {"Librsvg", "librsvg"}, {"OpenAL", "openal"},
+                             {"SQLite", "sqlite"},  {"TimGM6mb", "gpl-2.0"}};
+    const Links fonts = {{"DejaVu", "dejavu"}, {"Lohit", "openfontlicense"}, {"WenQuanYi", "FontException"}};
+    const auto follow = [&](const Links& links) {
+        const auto& opened = platform::Device::OpenedLinks();
+        for (const auto& [button, page] : links) {
+            const size_t before = opened.size();
+            Click({button});
+            ASSERT_EQ(opened.size(), before + 1) << button;
+            EXPECT_TRUE(opened.back().starts_with("https://")) << opened.back();
+            EXPECT_THAT(opened.back(), testing::HasSubstr(page)) << button;
+        }
+    };
+    OpenMenu();
+    Click({"Tools/Credits"});
+    follow(libraries);
+    Click({"Folded"});
+    EXPECT_FALSE(Shows("Folded"));
+    follow(fonts);
+    Click({"Fold"});
+    EXPECT_TRUE(Shows("Folded"));
+    EXPECT_FALSE(Shows("FontLinks"));
+}
+
 TEST_F(MenuTest, TheShopSellsWithinThePurseAndTheLimit) {
     OpenMenu();
     Click({"Buttons/Shop", "CupcakeRow"});
