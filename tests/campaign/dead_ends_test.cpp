@@ -56,6 +56,18 @@ void PrintTo(const Drawn& drawn, std::ostream* out) {
     *out << drawn.name;
 }
 
+/// Whether its pit can be left depends only on where the teleporter leads.
+// clang-format off
+const std::vector<std::string> kPitWithATeleporter = {
+    ".P...............X.",
+    "######....#########",
+    "######....#########",
+    "######....#########",
+    "######..Z.#########",
+    "###################",
+};
+// clang-format on
+
 const Drawn kDrawn[] = {
     {.name = "APitTooDeepToJumpOutOf",
      .rows =
@@ -101,26 +113,10 @@ const Drawn kDrawn[] = {
              "###################",
          }},
     {.name = "APitWithATeleporterOut",
-     .rows =
-         {
-             ".P...............X.",
-             "######....#########",
-             "######....#########",
-             "######....#########",
-             "######..Z.#########",
-             "###################",
-         },
+     .rows = kPitWithATeleporter,
      .legend = "legend: {Z: {extends: teleporter, children: {Exit: {at: [6, 4]}}}}"},
     {.name = "APitWithATeleporterBackIn",
-     .rows =
-         {
-             ".P...............X.",
-             "######....#########",
-             "######....#########",
-             "######....#########",
-             "######..Z.#########",
-             "###################",
-         },
+     .rows = kPitWithATeleporter,
      .legend = "legend: {Z: {extends: teleporter, children: {Exit: {at: [1, 0]}}}}",
      .catches = true},
     {.name = "ABankTooHighToLeapTo",

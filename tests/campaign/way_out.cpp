@@ -40,22 +40,11 @@ using namespace game;
 
 namespace {
 
-Rect BoundsOf(const Shape& shape, const GameObject& object) {
-    const Affine pose = Affine::From(object.Position(), object.Angle());
-    Rect box = Rect::Around(pose.Point(shape.corners.front()), {});
-    for (const Vec2 corner : shape.corners) {
-        const Vec2 point = pose.Point(corner);
-        box.min = {std::min(box.min.x, point.x - shape.radius), std::min(box.min.y, point.y - shape.radius)};
-        box.max = {std::max(box.max.x, point.x + shape.radius), std::max(box.max.y, point.y + shape.radius)};
-    }
-    return box;
-}
-
 std::vector<Rect> BlocksOf(const Collider& collider) {
     std::vector<Rect> blocks;
-    for (const Shape& shape : collider.Shapes(collider.Owner().Scale())) {
-        blocks.push_back(BoundsOf(shape, collider.Owner()));
-    }
+    const GameObject& owner = collider.Owner();
+    const Affine pose = Affine::From(owner.Position(), owner.Angle());
+    for (const Shape& shape : collider.Shapes(owner.Scale())) blocks.push_back(BoundsOf(shape, pose));
     return blocks;
 }
 

@@ -35,6 +35,16 @@ bool IsEar(const Path& corner, const Path& polygon) {
 
 }  // namespace
 
+Rect BoundsOf(const Shape& shape, const Affine& pose) {
+    Rect box = Rect::Around(pose.Point(shape.corners.front()), {});
+    for (const Vec2 corner : shape.corners) {
+        const Vec2 point = pose.Point(corner);
+        box.min = {std::min(box.min.x, point.x - shape.radius), std::min(box.min.y, point.y - shape.radius)};
+        box.max = {std::max(box.max.x, point.x + shape.radius), std::max(box.max.y, point.y + shape.radius)};
+    }
+    return box;
+}
+
 Shape BoxShape(Vec2 centre, Vec2 size) {
     const Vec2 low = centre - size / 2;
     const Vec2 high = centre + size / 2;

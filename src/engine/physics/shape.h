@@ -21,6 +21,9 @@ struct Shape {
 
 Shape BoxShape(Vec2 centre, Vec2 size);
 
+/// The box round a shape placed by `pose`, its radius included.
+Rect BoundsOf(const Shape& shape, const Affine& pose);
+
 /// Cuts a polygon that does not cross itself into convex shapes. Its corners may run either way round.
 std::vector<Shape> ConvexShapes(Path polygon);
 

@@ -47,17 +47,6 @@ Vec2 VelocityOf(const WalkablePlatform& platform) {
     return platform.movement;
 }
 
-Rect BoundsOf(const Shape& shape, const GameObject& object) {
-    const Affine pose = Affine::From(object.Position(), object.Angle());
-    Rect box = Rect::Around(pose.Point(shape.corners.front()), {});
-    for (const Vec2 corner : shape.corners) {
-        const Vec2 point = pose.Point(corner);
-        box.min = {std::min(box.min.x, point.x - shape.radius), std::min(box.min.y, point.y - shape.radius)};
-        box.max = {std::max(box.max.x, point.x + shape.radius), std::max(box.max.y, point.y + shape.radius)};
-    }
-    return box;
-}
-
 }  // namespace
 
 Survey::Survey(Character& hero, Options options)
@@ -102,8 +91,10 @@ Rect Survey::DeckOf(const WalkablePlatform& platform) {
 
 void Survey::Add(const Collider& collider, Kind kind) {
     const int lastColumn = static_cast<int>(columns.size()) - 1;
-    for (const Shape& shape : collider.Shapes(collider.Owner().Scale())) {
-        const Rect box = BoundsOf(shape, collider.Owner());
+    const GameObject& owner = collider.Owner();
+    const Affine pose = Affine::From(owner.Position(), owner.Angle());
+    for (const Shape& shape : collider.Shapes(owner.Scale())) {
+        const Rect box = BoundsOf(shape, pose);
         bottom = std::min(bottom, box.min.y);
         const int last = std::min(FloorToInt(box.max.x + 1 - left), lastColumn);
         for (int column = std::max(FloorToInt(box.min.x - 1 - left), 0); column <= last; ++column) {
