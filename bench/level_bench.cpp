@@ -18,6 +18,7 @@
 #include "engine/render/window.h"
 #include "foundation/loading/scene_loader.h"
 #include "hero/character.h"
+#include "interface/menus/level_map.h"
 #include "platform/files.h"
 
 namespace {
@@ -28,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 /// The story level with the most enemies and the most objects.
 constexpr std::string_view kBusiestLevel = "level_09";
-constexpr int kLevelCount = 19;
+constexpr int kLevelCount = UIMapDraw::LEVELS_COUNT;
 constexpr float kForEver = 1e6f;
 constexpr float kWakeEverywhere = 1e4f;
 constexpr float kLoadLimit = 30;

@@ -1,10 +1,11 @@
 #include <map>
 
+#include "interface/menus/level_map.h"
 #include "support/campaign_test.h"
 
 namespace {
 
-constexpr int kLevels = 19;
+constexpr int kLevels = game::UIMapDraw::LEVELS_COUNT;
 
 struct Lead {
     std::string card;
