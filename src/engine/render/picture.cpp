@@ -51,6 +51,8 @@ public:
         return {left, top, right, bottom};
     }
 
+    bool Soft() const { return root.attribute("data-soft").as_bool(); }
+
     std::vector<Picture::Part> Parts() const {
         if (!root.find_child([](pugi::xml_node child) { return child.attribute("data-pivot"); })) return {};
 
@@ -131,7 +133,8 @@ Picture Picture::FromContent(const Node& node) {
 Picture Picture::FromSvg(const std::string& name, const std::string& source) {
     const SvgReader reader(name, source);
     Picture picture;
-    picture.file = std::make_shared<const File>(File{name, source, reader.Bounds(), reader.Slice(), reader.Parts()});
+    picture.file = std::make_shared<const File>(
+        File{name, source, reader.Bounds(), reader.Slice(), reader.Soft(), reader.Parts()});
     return picture;
 }
 

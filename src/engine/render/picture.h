@@ -63,6 +63,8 @@ public:
     Rect Bounds() const { return Contents().bounds; }
     /// What keeps its thickness when the picture is stretched as a panel.
     Borders Slice() const { return Contents().slice; }
+    /// All gradients and no edges, like a glow: magnified from a few pixels, it looks the same.
+    bool IsSoft() const { return Contents().soft; }
 
     bool IsFigure() const { return !Parts().empty(); }
     /// A figure's root, then its parts in drawing order; nothing for a plain picture.
@@ -82,6 +84,7 @@ private:
         std::string source;
         Rect bounds;
         Borders slice;
+        bool soft = false;
         std::vector<Part> parts;
     };
 

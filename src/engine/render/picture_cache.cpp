@@ -23,14 +23,19 @@ constexpr float kBaseDensity = 60;
 constexpr int kStepsPerDoubling = 4;
 /// How far, in steps, a picture may be magnified before the next step is taken.
 constexpr float kStepTolerance = 0.1f;
-/// Pictures of up to this many pixels get up to twice the density, which keeps them sharp between pixels and turned.
-constexpr float kLargestOversampledArea = 300 * 300;
+/// Figures of up to this many pixels get up to twice the density, which keeps their parts sharp as they turn.
+constexpr float kLargestOversampledFigure = 300 * 300;
+/// So do plain pictures this small: sparks, icons and shots, which spin. Larger ones are seldom turned, and twice the
+/// density would take four times the memory.
+constexpr float kLargestOversampledPicture = 128 * 128;
+/// A soft picture is drawn from at most this many pixels across, however large it is shown.
+constexpr float kSoftSide = 256;
 constexpr float kShortestSide = 16;
 constexpr float kLongestSide = 8192;
 constexpr float kMostScreensCovered = 3;
 /// Bitmaps waiting for the graphics card are held to about this many bytes at a time, so that a whole scene's
 /// pixels are never in memory twice over, once as bitmaps and once as textures.
-constexpr size_t kBatchBytes = 16 * 1024 * 1024;
+constexpr size_t kBatchBytes = 4 * 1024 * 1024;
 
 /// A picture already rasterised this many steps denser than asked for is drawn from that raster: scaling it down
 /// so little keeps it as sharp, and one picture shown at two near sizes is in memory once.
@@ -44,13 +49,17 @@ float DensityOf(int step) {
     return kBaseDensity * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
 }
 
-int ChooseStep(Vec2 size, float pixelsPerUnit) {
+int ChooseStep(const Picture& picture, PictureCache::Form form, float pixelsPerUnit) {
+    const Vec2 size = picture.Bounds().Size();
     const float longest = std::max(size.x, size.y), area = size.x * size.y;
     const float density = std::max(kShortestSide / longest, pixelsPerUnit);
     const Vec2 screen = Screen::Size();
-    const float most = std::min(kLongestSide / longest, std::sqrt(kMostScreensCovered * screen.x * screen.y / area));
+    const float most = std::min({kLongestSide / longest, std::sqrt(kMostScreensCovered * screen.x * screen.y / area),
+                                 picture.IsSoft() ? kSoftSide / longest : kLongestSide});
 
-    const bool oversampled = area * density * density <= kLargestOversampledArea;
+    const float oversampledArea =
+        form == PictureCache::Form::Parts ? kLargestOversampledFigure : kLargestOversampledPicture;
+    const bool oversampled = area * density * density <= oversampledArea;
     const float step = oversampled ? 2 * std::floor((StepOf(2 * density) + kStepTolerance) / 2)
                                    : std::ceil(StepOf(density) - kStepTolerance);
     return static_cast<int>(std::min(step, std::floor(StepOf(most))));
@@ -83,7 +92,7 @@ bool PictureCache::IsUsed(const Picture& picture) const {
 }
 
 PictureCache::Entry& PictureCache::Use(const Picture& picture, Form form, float pixelsPerUnit) {
-    const Key key = {&picture.Source(), form, ChooseStep(picture.Bounds().Size(), pixelsPerUnit)};
+    const Key key = {&picture.Source(), form, ChooseStep(picture, form, pixelsPerUnit)};
     const auto denser = entries.lower_bound(key);
     if (IsNear(denser, key, 0, kSharedSteps)) return Used(denser->second);
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -102,6 +103,31 @@ TEST_F(RendererTest, APictureAtNeighbouringSizesIsRasterisedOnce) {
     EXPECT_NEAR(width(sparse / std::exp2(0.25f)), backdrop.Bounds().Size().x * sparse / std::exp2(0.25f), 1);
     EXPECT_NEAR(width(dense * std::exp2(0.25f)), backdrop.Bounds().Size().x * dense * std::exp2(0.25f), 1);
     EXPECT_EQ(cache.Count(), 3u);
+}
+
+// Twice the density costs four times the memory, so it goes only where it shows: to figures, whose parts turn,
+// and to small pictures. A soft one is never drawn from more than a few hundred pixels.
+TEST_F(RendererTest, ADensityFitsWhatThePictureIs) {
+    using Form = PictureCache::Form;
+    constexpr float kScreenDensity = 60;
+    struct Case {
+        const char* picture;
+        Form form;
+        float density;
+        float pixelsPerUnit;  ///< across, in the texture
+    };
+    const std::array cases = {
+        Case{"portraits/pibbo", Form::Whole, kScreenDensity, kScreenDensity},
+        Case{"icons/heart", Form::Whole, kScreenDensity, 2 * kScreenDensity},
+        Case{"figures/zorun", Form::Parts, kScreenDensity, 2 * kScreenDensity},
+        Case{"effects/glow", Form::Whole, 10 * kScreenDensity, 2 * kScreenDensity},
+    };
+    PictureCache& cache = window.BeginFrame(kBlack).Pictures();
+    for (const Case& one : cases) {
+        const Picture picture = Picture::Load(one.picture);
+        const float width = cache.Get(picture, one.form, one.density).texture.Size().x;
+        EXPECT_NEAR(width, picture.Bounds().Size().x * one.pixelsPerUnit, 6) << one.picture;
+    }
 }
 
 // Rasterised in batches, with each batch uploaded before the next is made.
