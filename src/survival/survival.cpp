@@ -1,6 +1,7 @@
 #include "survival/survival.h"
 
 #include "enemies/enemy.h"
+#include "engine/content/scenes.h"
 #include "foundation/loading/scene_loader.h"
 #include "hero/character.h"
 #include "interface/hud/coin_counter.h"
@@ -126,6 +127,9 @@ Routine Survival::SetUpLevel() {
 
 void Survival::SetUpArena() {
     currentLevel = survivalLevels[currentLevelID];
+    // Its enemies come in waves after the countdown, and are drawn from the first without a pause.
+    engine::Scenes::Warm(currentLevel->Owner());
+    if (spawnEffect) engine::Scenes::Warm(*spawnEffect);
     Log::Info("[Survival] Level: {}", currentLevelID);
     Log::Info("[Survival] Call for Generator");
     LevelGenerator::Generate(currentLevel);

@@ -107,6 +107,8 @@ private:
     // survival.cpp
     void OnCreate() override;
     void OnApplicationFocus(bool focused) override;
+    /// The menu that holds it cannot show a run's levels; the arena warms each one as it sets it up.
+    bool CreatesInLaterScenes() const override { return true; }
     engine::Routine SafeDelay(CharChoice::Char charChoice);
     static void LoadLevel();
     engine::Routine SetUpLevel();

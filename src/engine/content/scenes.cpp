@@ -21,7 +21,9 @@ class ReachableComponents : public ValueVisitor {
 public:
     std::vector<Ref<Component>> From(GameObject& tree) {
         Add(tree);
-        for (std::size_t i = 0; i < found.size(); ++i) WalkSettings(found[i]->Description(), found[i].Target(), *this);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            if (!found[i]->CreatesInLaterScenes()) WalkSettings(found[i]->Description(), found[i].Target(), *this);
+        }
         return found;
     }
 
@@ -46,6 +48,11 @@ private:
 struct AssetWarmer : ValueVisitor {
     void OnAsset(FunctionRef<void()> warm) override { warm(); }
 };
+
+void WarmAssetsOf(Component& component) {
+    AssetWarmer warmer;
+    component.Guarded([&] { WalkSettings(component.Description(), static_cast<Object*>(&component), warmer); });
+}
 
 }  // namespace
 
@@ -132,13 +139,15 @@ void Scenes::Build(Request& request) {
     World::Current().NotifySceneLoading();
 }
 
+void Scenes::Warm(GameObject& tree) {
+    for (const Ref<Component>& component : ReachableComponents().From(tree)) {
+        if (component) WarmAssetsOf(*component);
+    }
+}
+
 void Scenes::WarmShare(Request& request) {
-    AssetWarmer warmer;
     for (std::size_t i = request.warmFramesDone; i < request.toWarm.size(); i += kWarmFrames) {
-        if (Component* component = request.toWarm[i].Get()) {
-            component->Guarded(
-                [&] { WalkSettings(component->Description(), static_cast<Object*>(component), warmer); });
-        }
+        if (Component* component = request.toWarm[i].Get()) WarmAssetsOf(*component);
     }
     *request.progress = kPreparedProgress * static_cast<float>(++request.warmFramesDone) / kWarmFrames;
 }

@@ -43,6 +43,8 @@ public:
     static bool IsOpen(std::string_view name);
     static bool IsBusy();
     static std::optional<int> IndexOf(std::string_view name);
+    /// Warms a tree and what it can create, for a scene that is already open: it is ready by the next frame.
+    static void Warm(GameObject& tree);
 
     void BeginFrame() override;
 

@@ -53,6 +53,9 @@ public:
     void Call(const Method& method);
     /// Throws when the fields that content gave make no sense together. The loader adds file and line.
     virtual void Validate() const {}
+    /// Whether the templates that it refers to are made only in scenes to come, which warm them themselves. A loading
+    /// scene then leaves them cold, and memory holds no pictures that it cannot show.
+    virtual bool CreatesInLaterScenes() const { return false; }
 
 private:
     friend class GameObject;

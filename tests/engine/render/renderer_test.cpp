@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include "engine/content/scenes.h"
+#include "engine/content/template.h"
 #include "engine/render/render_test.h"
 
 namespace engine {
@@ -29,6 +31,16 @@ public:
 };
 
 DESCRIBE(ClippedOverlay, BASE(Drawable));
+
+/// Holds a template that only a scene to come makes.
+class LaterMaker : public Component {
+public:
+    bool CreatesInLaterScenes() const override { return true; }
+
+    Template made;
+};
+
+DESCRIBE(LaterMaker, BASE(Component), FIELDS(made));
 
 TEST_F(RendererTest, OverlaysCoverTheWorldAreClippedAndNeedNoCamera) {
     Spawn("ClippedOverlay: {order: -5}");
@@ -82,6 +94,25 @@ objects:
     OpenScene("objects: {Rock: {Sprite: {picture: regions/forest/props/rock}}}");
     Shoot();
     EXPECT_EQ(RasterCount(), 1u);
+}
+
+// The menu held every enemy of the survival run, which only the arena makes, and the arena let them go when it opened.
+TEST_F(RendererTest, WhatOnlyALaterSceneMakesIsWarmedWhenItIsAbout) {
+    camera->Owner().KeepAcrossScenes();
+    OpenScene(R"(
+objects:
+  Rock: {Sprite: {picture: regions/forest/props/rock}}
+  Maker: {LaterMaker: {made: frozen_snowman}})");
+    const auto isWarm = [&] {
+        return window.BeginFrame(kBlack).Pictures().IsUsed(Picture::Load("regions/frozen/props/snowman"));
+    };
+    Shoot();
+    EXPECT_EQ(RasterCount(), 1u);
+    EXPECT_FALSE(isWarm());
+
+    Scenes::Warm(*FindByName("Maker")->Get<LaterMaker>()->made);
+    Shoot();
+    EXPECT_TRUE(isWarm());
 }
 
 // Two sizes a step apart share the denser raster, so one picture is not in memory twice; sizes further apart, and
