@@ -35,7 +35,7 @@ constexpr float kLongestSide = 8192;
 constexpr float kMostScreensCovered = 3;
 /// Bitmaps waiting for the graphics card are held to about this many bytes at a time, so that a whole scene's
 /// pixels are never in memory twice over, once as bitmaps and once as textures.
-constexpr size_t kBatchBytes = 4 * 1024 * 1024;
+constexpr size_t kBatchBytes = 2 * 1024 * 1024;
 
 /// A picture already rasterised this many steps denser than asked for is drawn from that raster: scaling it down
 /// so little keeps it as sharp, and one picture shown at two near sizes is in memory once.
