@@ -74,6 +74,10 @@ Ref<GameObject> Library::FindTemplate(std::string_view name) {
     return object;
 }
 
+void Library::ForgetTemplateDocuments() {
+    for (auto& [name, document] : shelves["templates"]) document.parsed = {};
+}
+
 void Library::Attempt(FunctionRef<void()> step) {
     try {
         step();

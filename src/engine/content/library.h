@@ -37,6 +37,9 @@ public:
 
     /// The dormant tree of a template, built on first use; empty when there is no such template.
     Ref<GameObject> FindTemplate(std::string_view name);
+    /// Lets go of the templates' parsed documents. A built template no longer needs its own, and the few that a new
+    /// one extends are read again.
+    void ForgetTemplateDocuments();
 
     /// Runs one step of loading. A fault in it is logged, each only once, and loading goes on so that all are found.
     void Attempt(FunctionRef<void()> step);

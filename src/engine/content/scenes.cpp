@@ -159,6 +159,7 @@ void Scenes::Open(Request& request) {
     open.push_back({static_cast<SceneId>(++scenesOpened), request.name});
     World::Current().SetCurrentScene(open.back().id);
     World::Current().WakeChildren(*request.holder);
+    Library::Current().ForgetTemplateDocuments();
 }
 
 void Scenes::Close(std::string_view name) {
