@@ -66,6 +66,11 @@ void CharManagerScript::OnCreate() {
     manager = this;
 }
 
+void CharManagerScript::VisitCreatable(ValueVisitor& visitor) {
+    TemplateOf<Character> chosen = OfHero(CharChoice::GetChar(), zorun, sivi, dovan);
+    visitor.OnReference(chosen);
+}
+
 Ref<Character> CharManagerScript::Spawn(Vec2 spawnChar) const {
     const TemplateOf<Character> slot = OfHero(CharChoice::GetChar(), zorun, sivi, dovan);
     if (Scenes::CurrentIndex() == kSurvivalScene) return slot;

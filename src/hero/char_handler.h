@@ -51,6 +51,9 @@ public:
     /// Creates the chosen hero. The survival scene has its heroes standing ready, and gets one of those.
     engine::Ref<Character> Spawn(engine::Vec2 spawnChar) const;
 
+    /// Only the chosen hero comes into a level: the other two would hold their pictures and sounds for nothing.
+    void VisitCreatable(engine::ValueVisitor& visitor) override;
+
 private:
     void OnCreate() override;
 };

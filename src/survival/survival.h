@@ -107,8 +107,8 @@ private:
     // survival.cpp
     void OnCreate() override;
     void OnApplicationFocus(bool focused) override;
-    /// The menu that holds it cannot show a run's levels; the arena warms each one as it sets it up.
-    bool CreatesInLaterScenes() const override { return true; }
+    /// Nothing: the menu that holds it cannot show a run's levels, and the arena warms each one as it sets it up.
+    void VisitCreatable(engine::ValueVisitor& /*visitor*/) override {}
     engine::Routine SafeDelay(CharChoice::Char charChoice);
     static void LoadLevel();
     engine::Routine SetUpLevel();

@@ -22,6 +22,26 @@ TEST_F(HeroSpawning, EachChoiceBringsItsHeroWithOneCompanion) {
     }
 }
 
+/// Collects the templates that a component says it may make.
+struct TemplateList : ValueVisitor {
+    void OnReference(Handle& reference) override {
+        if (auto* component = dynamic_cast<Component*>(reference.Target())) found.push_back(component->Owner().name);
+    }
+    std::vector<std::string> found;
+};
+
+// A level warms what its spawner can make; with all three heroes it held two heroes' pictures for nothing.
+TEST_F(HeroSpawning, OnlyTheChosenHeroIsWarmedForALevel) {
+    Run("scene yard");
+    for (const auto& [id, name] : {std::pair{"0", "zorun"}, {"1", "sivi"}, {"2", "dovan"}}) {
+        Run(fmt::format("call CharChoice.SetChar {}\n scene yard", id));
+        TemplateList made;
+        CharManagerScript::manager->VisitCreatable(made);
+        ASSERT_EQ(made.found.size(), 1u) << name;
+        EXPECT_EQ(made.found[0], name);
+    }
+}
+
 TEST_F(HeroSpawning, ADeathCountsOnceAndForTheChosenHero) {
     Run("wait 2\n call CharChoice.SetChar 1\n scene yard\n wait 2");
     Run("call Character.SetHealth 0\n call Character.CutHealth 5 false\n wait 1");

@@ -21,9 +21,7 @@ class ReachableComponents : public ValueVisitor {
 public:
     std::vector<Ref<Component>> From(GameObject& tree) {
         Add(tree);
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            if (!found[i]->CreatesInLaterScenes()) WalkSettings(found[i]->Description(), found[i].Target(), *this);
-        }
+        for (std::size_t i = 0; i < found.size(); ++i) found[i]->VisitCreatable(*this);
         return found;
     }
 

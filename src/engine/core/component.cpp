@@ -3,6 +3,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/values.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -53,6 +54,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutines() {
     if (std::exchange(hasRoutines, false)) World::Current().scheduler.StopRoutines(*this);
+}
+
+void Component::VisitCreatable(ValueVisitor& visitor) {
+    WalkSettings(*description, static_cast<Object*>(this), visitor);
 }
 
 void Component::Guarded(FunctionRef<void()> code) const {

@@ -14,6 +14,7 @@ class Collider;
 class GameObject;
 struct Method;
 struct TypeInfo;
+class ValueVisitor;
 
 enum class Contact { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
 
@@ -53,9 +54,9 @@ public:
     void Call(const Method& method);
     /// Throws when the fields that content gave make no sense together. The loader adds file and line.
     virtual void Validate() const {}
-    /// Whether the templates that it refers to are made only in scenes to come, which warm them themselves. A loading
-    /// scene then leaves them cold, and memory holds no pictures that it cannot show.
-    virtual bool CreatesInLaterScenes() const { return false; }
+    /// Hands the visitor what this component may make in the scene that is loading, which warms it: by default all
+    /// that its settings refer to. One that knows it makes less spares memory the pictures that the scene cannot show.
+    virtual void VisitCreatable(ValueVisitor& visitor);
 
 private:
     friend class GameObject;

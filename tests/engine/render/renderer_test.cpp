@@ -35,7 +35,7 @@ DESCRIBE(ClippedOverlay, BASE(Drawable));
 /// Holds a template that only a scene to come makes.
 class LaterMaker : public Component {
 public:
-    bool CreatesInLaterScenes() const override { return true; }
+    void VisitCreatable(ValueVisitor& /*visitor*/) override {}
 
     Template made;
 };
