@@ -71,7 +71,7 @@ Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
     };
     b2AABB area = areaUpTo(length);
     ForEachCandidate(area, mask, [&](const Leaf& leaf) {
-        if (&leaf.owner->collider.Owner() == passing) return;
+        if (leaf.owner->object == passing) return;
         // A cast from within a crowd starts inside many at once, and only an older one can still come first.
         if (nearest && nearest.distance == 0 && nearestId <= leaf.owner->id) return;
         if (!b2TestOverlap(area, leaf.piece.Bounds(leaf.owner->pose))) return;

@@ -20,7 +20,7 @@ bool IsDormant(const Collider& collider, const Body* body) {
 
 Presence& ColliderIndex::Add(Collider& collider) {
     ++lastId;
-    Presence& presence = presences.emplace(lastId, Presence{collider, lastId}).first->second;
+    Presence& presence = presences.emplace(lastId, Presence{collider, lastId, &collider.Owner()}).first->second;
     MarkStale(presence);
     return presence;
 }
@@ -59,6 +59,7 @@ void ColliderIndex::Refresh(Presence& presence) {
     presence.isStale = false;
     if (!std::exchange(presence.hasChanged, true)) changed.push_back(&presence);
     presence.body = presence.collider.AttachedBody().Get();
+    presence.layer = object.Layer();
 
     if (IsDormant(presence.collider, presence.body)) {
         DropLeaves(presence);

@@ -103,6 +103,10 @@ bool IsEndOfWaist(b2Fixture* fixture, const b2Contact& contact) {
 bool ContactRules::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     // Links and loads overlap where they meet; if they kicked each other, their chain would never come to rest.
     if (Hangs(*a->GetBody()) && Hangs(*b->GetBody())) return false;
+    // In a crowd most of the pairs that Box2D meets are of layers that pass through each other, and the index knows
+    // the layers without a visit to the colliders and their objects. It is up to date, since a step starts by
+    // refreshing it.
+    if (Physics::Layers().Ignores(OwnerOf(a).layer, OwnerOf(b).layer)) return false;
     return Physics::CanTouch(OwnerOf(a).collider, OwnerOf(b).collider);
 }
 

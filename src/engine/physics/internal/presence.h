@@ -10,6 +10,7 @@
 namespace engine {
 class Body;
 class Collider;
+class GameObject;
 }  // namespace engine
 
 namespace engine::physics {
@@ -31,11 +32,14 @@ struct Presence {
     Collider& collider;
     /// Counts up as colliders are enabled. Contacts are reported in this order, so that runs repeat exactly.
     std::uint64_t id = 0;
+    /// The collider's, kept at hand for the searches that pass over one object's colliders.
+    const GameObject* object = nullptr;
 
     Body* body = nullptr;      ///< The nearest one on the collider's object or above it.
     std::vector<Leaf> leaves;  ///< None while nothing can touch it.
     b2Transform pose = PoseAt(b2Vec2_zero);
     Vec2 scale;
+    int layer = 0;         ///< Its object's, as the last refresh found it.
     int shapeVersion = 0;  ///< Goes up whenever the leaves are made anew.
 
     bool isStale = false;     ///< The collider has changed since the fields above were read from it.

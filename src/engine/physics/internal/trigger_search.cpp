@@ -31,7 +31,7 @@ b2AABB SweptBounds(const Leaf& leaf, b2Vec2 travel) {
 bool CanReport(const Presence& a, const Presence& b) {
     if (!a.collider.IsTrigger() && !b.collider.IsTrigger()) return false;
     if (a.IsScenery() && b.IsScenery()) return false;
-    const bool areOneThing = a.body ? a.body == b.body : &a.collider.Owner() == &b.collider.Owner();
+    const bool areOneThing = a.body ? a.body == b.body : a.object == b.object;
     return !areOneThing && Physics::CanTouch(a.collider, b.collider);
 }
 
