@@ -48,7 +48,7 @@ std::string Animation::Name() const {
     return set ? set->name : "";
 }
 
-Animator::Animator() : poser(std::make_unique<FigurePoser>()) {}
+Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Play(const std::string& stateName) {
@@ -116,8 +116,8 @@ void Animator::Update(float seconds) {
     }
     if (!current) return;  // An event deactivated the object.
     const float clipTime = current->loops ? Repeat(time, current->length) : time;
-    poser->Pose(clipTime, seconds);
-    settled = !current->loops && !current->next && time >= current->length && !poser->IsEasingIn();
+    if (poser) poser->Pose(clipTime, seconds);
+    settled = !current->loops && !current->next && time >= current->length && !(poser && poser->IsEasingIn());
     ApplyTracks();
 }
 
@@ -139,7 +139,9 @@ const Clip* Animator::ChooseNext() {
 }
 
 void Animator::Enter(const Clip& clip) {
-    poser->Begin(clip, Owner(), current && speed > 0);
+    // Most animators on a crowd only drive a field or two, and never need a poser.
+    if (!poser && !clip.channels.empty()) poser = std::make_unique<FigurePoser>();
+    if (poser) poser->Begin(clip, Owner(), current && speed > 0);
     current = &clip;
     time = 0;
     tracks.clear();

@@ -89,7 +89,7 @@ private:
     bool settled = false;
     std::set<std::string> raisedFlags;
     std::vector<BoundTrack> tracks;
-    std::unique_ptr<FigurePoser> poser;
+    std::unique_ptr<FigurePoser> poser;  ///< Made by the first state that moves parts of a figure.
 };
 
 /// Updates every running animator once a frame, and keeps the animations that were read.
