@@ -87,7 +87,7 @@ void Component::RefreshRunning() {
 }
 
 void Component::ReceiveContact(Contact contact, Collider& other) {
-    if (!created || tornDown) return;
+    if (!created || tornDown || (ignoredContacts & BitOf(contact))) return;
     Guarded([&] {
         switch (contact) {
             case Contact::TriggerEnter: return OnTriggerEnter(other);

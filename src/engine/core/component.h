@@ -34,6 +34,8 @@ public:
     void SetEnabled(bool value);
     /// Enabled, on an active object.
     bool IsRunning() const { return running; }
+    /// The same as `Owner().IsActive()`, but a search through many components need not visit their objects.
+    bool IsOnActiveObject() const { return onActiveObject; }
 
     /// Removes this component alone, at the end of the frame in which the delay ends.
     void RemoveComponent(float delay = 0);
@@ -77,13 +79,14 @@ private:
     virtual void OnFrame() { unusedSteps |= kFrame; }
     virtual void OnLateFrame() { unusedSteps |= kLateFrame; }
 
-    // Contacts reach disabled components too.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(Collider& /*other*/) {}
-    virtual void OnCollisionStay(Collider& /*other*/) {}
-    virtual void OnCollisionExit(Collider& /*other*/) {}
+    // Contacts reach disabled components too. A crowd brings many of them in each step, so a component that does not
+    // handle one kind is told of it once, and then no more.
+    virtual void OnTriggerEnter(Collider& /*other*/) { Ignore(Contact::TriggerEnter); }
+    virtual void OnTriggerStay(Collider& /*other*/) { Ignore(Contact::TriggerStay); }
+    virtual void OnTriggerExit(Collider& /*other*/) { Ignore(Contact::TriggerExit); }
+    virtual void OnCollisionEnter(Collider& /*other*/) { Ignore(Contact::CollisionEnter); }
+    virtual void OnCollisionStay(Collider& /*other*/) { Ignore(Contact::CollisionStay); }
+    virtual void OnCollisionExit(Collider& /*other*/) { Ignore(Contact::CollisionExit); }
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -100,6 +103,10 @@ private:
     /// Runs the enable or the disable step if one is due.
     void RefreshRunning();
     void ReceiveContact(Contact contact, Collider& other);
+    static std::uint8_t BitOf(Contact contact) {
+        return static_cast<std::uint8_t>(1U << static_cast<unsigned>(contact));
+    }
+    void Ignore(Contact contact) { ignoredContacts |= BitOf(contact); }
     void TearDown();
 
     enum Step : std::uint8_t { kPhysicsStep = 1, kFrame = 2, kLateFrame = 4 };
@@ -107,9 +114,11 @@ private:
     GameObject* owner = nullptr;
     const TypeInfo* description = nullptr;
     std::uint8_t unusedSteps = 0;
+    std::uint8_t ignoredContacts = 0;  ///< One bit for each kind of contact that it does not handle.
     bool enabled = true;
     bool created = false;
     bool running = false;
+    bool onActiveObject = false;  ///< Kept equal to the owner's `IsActive()` by the owner.
     bool started = false;
     bool tornDown = false;
     bool hasRoutines = false;

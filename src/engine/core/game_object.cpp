@@ -74,6 +74,7 @@ void GameObject::RefreshActive() {
 void GameObject::RefreshActive(std::vector<Component*>& affected) {
     const bool active = activeSelf && !dormant && (!parent || parent->activeInHierarchy);
     if (std::exchange(activeInHierarchy, active) == active) return;
+    for (Component* component : components) component->onActiveObject = active;
     affected.insert(affected.end(), components.begin(), components.end());
     for (GameObject* child : children) child->RefreshActive(affected);
 }
@@ -225,7 +226,7 @@ std::vector<Ref<GameObject>> FindAllByTag(std::string_view tag) {
 
 Ref<Component> FindFirst(const TypeInfo& type) {
     for (const Ref<Component>& component : World::Current().InstancesOf(type)) {
-        if (component && component->Owner().IsActive()) return component;
+        if (component && component->IsOnActiveObject()) return component;
     }
     return nullptr;
 }
@@ -233,7 +234,7 @@ Ref<Component> FindFirst(const TypeInfo& type) {
 std::vector<Ref<Component>> FindAll(const TypeInfo& type) {
     std::vector<Ref<Component>> found;
     for (const Ref<Component>& component : World::Current().InstancesOf(type)) {
-        if (component && component->Owner().IsActive()) found.push_back(component);
+        if (component && component->IsOnActiveObject()) found.push_back(component);
     }
     return found;
 }

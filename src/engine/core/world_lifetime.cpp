@@ -43,6 +43,7 @@ Component& World::Attach(GameObject& object, const TypeInfo& type) {
     Component& component = *object.components.emplace_back(type.create());
     component.owner = &object;
     component.description = &type;
+    component.onActiveObject = object.IsActive();
     for (const TypeInfo* kind = &type; kind; kind = kind->Base()) Enlist(instances[kind], component);
     return component;
 }
