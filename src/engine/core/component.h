@@ -94,7 +94,7 @@ private:
 
     // For components that mirror their object somewhere else. They should only take note here, and act later.
     /// The world pose changed. Not repeated until that pose has been read again.
-    virtual void OnMoved() {}
+    virtual void OnMoved() { ignoresMoves = true; }
     /// The object or one of its ancestors has a new parent or a new place among its siblings.
     virtual void OnReparented() {}
     virtual void OnLayerChanged() {}
@@ -119,6 +119,7 @@ private:
     bool created = false;
     bool running = false;
     bool onActiveObject = false;  ///< Kept equal to the owner's `IsActive()` by the owner.
+    bool ignoresMoves = false;
     bool started = false;
     bool tornDown = false;
     bool hasRoutines = false;

@@ -158,6 +158,8 @@ private:
     StepMotion motion;
     mutable Affine worldTransform;
     mutable bool poseIsStale = true;
+    /// None of the components listens for moves, so a move need not visit them. Cleared when one is added.
+    bool movesUnheard = false;
 };
 
 // Searches of the whole world. They see active objects only, in a stable order.

@@ -70,8 +70,14 @@ const Affine& GameObject::RefreshPose() const {
 
 void GameObject::MarkMoved() {
     if (std::exchange(poseIsStale, true)) return;  // Then everything below is stale already.
-    for (Component* component : components) {
-        if (component->created) component->OnMoved();
+    // A walking crowd moves every step, and most of what hangs on it does not care.
+    if (!movesUnheard) {
+        bool anyListens = false;
+        for (Component* component : components) {
+            if (component->created) component->OnMoved();
+            anyListens |= !component->created || !component->ignoresMoves;
+        }
+        movesUnheard = !anyListens;
     }
     for (GameObject* child : children) child->MarkMoved();
 }

@@ -44,6 +44,7 @@ Component& World::Attach(GameObject& object, const TypeInfo& type) {
     component.owner = &object;
     component.description = &type;
     component.onActiveObject = object.IsActive();
+    object.movesUnheard = false;
     for (const TypeInfo* kind = &type; kind; kind = kind->Base()) Enlist(instances[kind], component);
     return component;
 }
