@@ -203,8 +203,12 @@ const AnimationSet& Animators::Load(const Node& name) {
 }
 
 void Animators::Animate() {
-    for (const Ref<Animator>& animator : FindAll<Animator>()) {
-        if (animator->IsRunning()) animator->Guarded([&] { animator->Update(Time::Delta() * animator->speed); });
+    // The untyped search, since a typed list would be one more pass over a thousand animators on a crowded level.
+    for (const Ref<Component>& found : FindAll(TypeOf<Animator>())) {
+        Animator* animator = static_cast<Animator*>(found.Get());
+        if (animator && animator->IsRunning()) {
+            animator->Guarded([&] { animator->Update(Time::Delta() * animator->speed); });
+        }
     }
 }
 

@@ -87,9 +87,10 @@ private:
     float time = 0;
     /// The state has played out, and its last values are in place.
     bool settled = false;
-    std::set<std::string> raisedFlags;
     std::vector<BoundTrack> tracks;
     std::unique_ptr<FigurePoser> poser;  ///< Made by the first state that moves parts of a figure.
+    /// Last, away from what each update reads: few animations have flags.
+    std::set<std::string> raisedFlags;
 };
 
 /// Updates every running animator once a frame, and keeps the animations that were read.
