@@ -100,9 +100,17 @@ Ref<Component> GameObject::Get(const TypeInfo& type) const {
 }
 
 void GameObject::SendContact(Contact contact, Collider& other) {
+    const std::uint8_t kind = Component::BitOf(contact);
+    if (contactsUnheard & kind) return;
+    bool anyListens = false;
     // By index, since a handler may add components.
-    for (std::size_t i = 0; i < components.size() && activeInHierarchy; ++i)
+    std::size_t i = 0;
+    for (; i < components.size() && activeInHierarchy; ++i) {
         components[i]->ReceiveContact(contact, other);
+        anyListens |= !(components[i]->ignoredContacts & kind);
+    }
+    // The ground under a crowd hears of every one of its contacts, each step; most objects do not listen to them all.
+    if (!anyListens && i == components.size()) contactsUnheard |= kind;
 }
 
 void GameObject::SetParent(Ref<GameObject> newParent) {

@@ -160,6 +160,8 @@ private:
     mutable bool poseIsStale = true;
     /// None of the components listens for moves, so a move need not visit them. Cleared when one is added.
     bool movesUnheard = false;
+    /// Likewise, one bit for each kind of contact.
+    std::uint8_t contactsUnheard = 0;
 };
 
 // Searches of the whole world. They see active objects only, in a stable order.

@@ -45,6 +45,7 @@ Component& World::Attach(GameObject& object, const TypeInfo& type) {
     component.description = &type;
     component.onActiveObject = object.IsActive();
     object.movesUnheard = false;
+    object.contactsUnheard = 0;
     for (const TypeInfo* kind = &type; kind; kind = kind->Base()) Enlist(instances[kind], component);
     return component;
 }
