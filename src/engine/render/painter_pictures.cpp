@@ -25,6 +25,16 @@ float Stretch(const Picture& picture, const Rect& area) {
     return std::max(std::abs(area.Size().x) / own.x, std::abs(area.Size().y) / own.y);
 }
 
+/// Where `shown`, which lies within the patch's place in the picture, is in the texture.
+Rect TexelsOf(const Raster::Patch& patch, const Rect& shown) {
+    if (patch.texel == patch.uv) return shown;
+    const Vec2 size = patch.uv.Size();
+    const auto share = [&](Vec2 at) {
+        return Vec2{(at.x - patch.uv.min.x) / size.x, (at.y - patch.uv.min.y) / size.y};
+    };
+    return Portion(patch.texel, {share(shown.min), share(shown.max)});
+}
+
 }  // namespace
 
 const Texture& Painter::TextureOf(const Picture& picture, float pixelsPerUnit) {
@@ -33,14 +43,15 @@ const Texture& Painter::TextureOf(const Picture& picture, float pixelsPerUnit) {
 }
 
 void Painter::DrawRegion(const Raster& raster, const Rect& area, const Rect& uv, Color color, Blend blend) {
-    // Turned patches would meet with hairline cracks.
+    // Turned patches would meet with hairline cracks where one patch's corner lies on another's edge.
     if (!IsUpright(transform)) return DrawQuad(raster.texture, Portion(area, uv), uv, color, blend);
 
     const bool covers = blend == Blend::Normal && color.a >= 1;
     for (const Raster::Patch& patch : raster.patches) {
         const Rect shown = Intersection(patch.uv, uv);
         if (!HasArea(shown)) continue;
-        DrawQuad(raster.texture, Portion(area, shown), shown, color, covers && patch.opaque ? Blend::Opaque : blend);
+        DrawQuad(raster.texture, Portion(area, shown), TexelsOf(patch, shown), color,
+                 covers && patch.opaque ? Blend::Opaque : blend);
     }
 }
 
@@ -50,7 +61,8 @@ void Painter::Draw(const Picture& picture, Color color, Blend blend) {
 
 void Painter::Draw(const Picture& picture, const Rect& area, Color color, Blend blend) {
     if (!picture || color.a <= 0 || !CanSee(area)) return;
-    const Raster& raster = pictures->Get(picture, Form::Whole, PixelsPerUnit() * Stretch(picture, area));
+    const Raster& raster =
+        pictures->Get(picture, PictureCache::PlainForm(IsUpright(transform)), PixelsPerUnit() * Stretch(picture, area));
     DrawRegion(raster, area, kWholeTexture, color, blend);
 }
 
@@ -81,7 +93,8 @@ void Painter::DrawTiled(const Picture& picture, const Rect& area, const Rect& ti
     const bool tilesShow = std::min(size.x, size.y) * SmallestScale(transform) >= kSmallestTilePixels;
     if (!picture || color.a <= 0 || !HasArea(shown) || !tilesShow) return;
 
-    const Raster& raster = pictures->Get(picture, Form::Whole, PixelsPerUnit() * Stretch(picture, tile));
+    const Raster& raster =
+        pictures->Get(picture, PictureCache::PlainForm(IsUpright(transform)), PixelsPerUnit() * Stretch(picture, tile));
     ForEachTile(shown, tile, [&](const Rect& copy, const Rect& uv) { DrawRegion(raster, copy, uv, color, blend); });
 }
 

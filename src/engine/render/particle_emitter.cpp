@@ -129,7 +129,7 @@ void ParticleEmitter::Draw(Painter& painter) {
 }
 
 void ParticleEmitter::Warm(Painter& painter) {
-    painter.Pictures().Request(picture, painter.PixelsPerUnit() * LargestParticleScale());
+    painter.Pictures().Request(picture, PictureCache::Form::Whole, painter.PixelsPerUnit() * LargestParticleScale());
 }
 
 }  // namespace engine

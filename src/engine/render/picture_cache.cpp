@@ -30,6 +30,8 @@ constexpr float kLargestOversampledFigure = 300 * 300;
 constexpr float kLargestOversampledPicture = 128 * 128;
 /// A soft picture is drawn from at most this many pixels across, however large it is shown.
 constexpr float kSoftSide = 256;
+/// Pictures of fewer pixels are not packed. Soft ones, and the tiles of the ground at any usual size, stay under it.
+constexpr float kSmallestPackedArea = 320 * 320;
 constexpr float kShortestSide = 16;
 constexpr float kLongestSide = 8192;
 constexpr float kMostScreensCovered = 3;
@@ -65,6 +67,22 @@ int ChooseStep(const Picture& picture, PictureCache::Form form, float pixelsPerU
     return static_cast<int>(std::min(step, std::floor(StepOf(most))));
 }
 
+/// Patches of a small picture would save little, so it is kept whole for every kind of drawing.
+PictureCache::Form Settled(const Picture& picture, PictureCache::Form form, int step) {
+    const Vec2 pixels = picture.Bounds().Size() * DensityOf(step);
+    const bool small = pixels.x * pixels.y < kSmallestPackedArea;
+    return form == PictureCache::Form::Patches && small ? PictureCache::Form::Whole : form;
+}
+
+Raster (*RasteriserOf(PictureCache::Form form))(const Picture&, float) {
+    switch (form) {
+        case PictureCache::Form::Parts: return RasteriseParts;
+        case PictureCache::Form::Patches: return RasterisePatches;
+        case PictureCache::Form::Whole: break;
+    }
+    return RasteriseWhole;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(Painter& painter) : painter(painter) {
@@ -82,8 +100,14 @@ const Raster& PictureCache::Get(const Picture& picture, Form form, float pixelsP
     return entry.raster;
 }
 
-void PictureCache::Request(const Picture& picture, float pixelsPerUnit) {
-    if (picture) Use(picture, picture.IsFigure() ? Form::Parts : Form::Whole, pixelsPerUnit);
+void PictureCache::Request(const Picture& picture, Form form, float pixelsPerUnit) {
+    if (picture) Use(picture, form, pixelsPerUnit);
+}
+
+void PictureCache::Request(const Picture& picture, float pixelsPerUnit, bool upright) {
+    if (!picture) return;
+    const bool sliced = picture.Slice() != Picture::Borders{};
+    Use(picture, picture.IsFigure() ? Form::Parts : sliced ? Form::Whole : PlainForm(upright), pixelsPerUnit);
 }
 
 bool PictureCache::IsUsed(const Picture& picture) const {
@@ -92,7 +116,8 @@ bool PictureCache::IsUsed(const Picture& picture) const {
 }
 
 PictureCache::Entry& PictureCache::Use(const Picture& picture, Form form, float pixelsPerUnit) {
-    const Key key = {&picture.Source(), form, ChooseStep(picture, form, pixelsPerUnit)};
+    const int step = ChooseStep(picture, form, pixelsPerUnit);
+    const Key key = {&picture.Source(), Settled(picture, form, step), step};
     const auto denser = entries.lower_bound(key);
     if (IsNear(denser, key, 0, kSharedSteps)) return Used(denser->second);
 
@@ -106,7 +131,7 @@ PictureCache::Entry& PictureCache::Use(const Picture& picture, Form form, float 
     }
 
     Entry& entry = entries.try_emplace(key).first->second;
-    entry = {picture, form, DensityOf(key.step)};
+    entry = {picture, key.form, DensityOf(key.step)};
     requests.push_back(&entry);
     return Used(entry);
 }
@@ -147,7 +172,7 @@ void PictureCache::Rasterise(std::span<Entry*> batch) {
     const auto work = [&] {
         for (size_t i = next++; i < batch.size(); i = next++) {
             Entry& entry = *batch[i];
-            entry.raster = (entry.form == Form::Parts ? RasteriseParts : RasteriseWhole)(entry.picture, entry.density);
+            entry.raster = RasteriserOf(entry.form)(entry.picture, entry.density);
         }
     };
     std::vector<std::jthread> helpers;

@@ -16,15 +16,20 @@ class Painter;
 /// swells or shrinks is rasterised a few times and not in every frame.
 class PictureCache {
 public:
-    enum class Form { Whole, Parts };
+    /// Patches are drawn only upright, by `Painter::DrawRegion`; a picture too small to pack is kept whole for them.
+    enum class Form { Whole, Parts, Patches };
 
     explicit PictureCache(Painter& painter);
 
     /// Rasterises on first use. The picture must not be empty.
     const Raster& Get(const Picture& picture, Form form, float pixelsPerUnit);
 
-    /// Orders what `Get` would give for the picture, in parts when it has some. Counts as a use.
-    void Request(const Picture& picture, float pixelsPerUnit);
+    /// Orders what `Get` would give. Counts as a use.
+    void Request(const Picture& picture, Form form, float pixelsPerUnit);
+    /// Orders the picture in the form that drawing it as it is takes: in parts when it has some.
+    void Request(const Picture& picture, float pixelsPerUnit, bool upright = true);
+    /// Turned patches would crack apart, so a picture drawn turned is kept whole.
+    static Form PlainForm(bool upright) { return upright ? Form::Patches : Form::Whole; }
     /// Whether it has been used, at any density, since uses were last forgotten.
     bool IsUsed(const Picture& picture) const;
     /// Makes all that has been requested, on every core.

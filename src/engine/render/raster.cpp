@@ -17,6 +17,10 @@ constexpr int kBlockSize = 16;
 constexpr int kSmallestPatchedArea = 200 * 200;
 /// Clear pixels round each part, so that its edge is smooth when turned and no neighbour bleeds in.
 constexpr int kGutter = 2;
+/// Pixels of its neighbours round a packed patch, which filtering reads at its edges.
+constexpr int kSeam = 1;
+/// Packing that would keep more than this share of the whole picture's pixels is not worth the patches' seams.
+constexpr float kMostPackedShare = 0.95f;
 
 /// Pixel columns from `left` and rows from `top`, up to but without `right` and `bottom`.
 struct PixelBox {
@@ -101,7 +105,8 @@ void AddRun(std::vector<Block>& blocks, const Block& run) {
     }
 }
 
-std::vector<Raster::Patch> FindPatches(const Bitmap& bitmap) {
+/// The blocks worth drawing, like kinds in a row so that they make one batch.
+std::vector<Block> FindBlocks(const Bitmap& bitmap) {
     const bool small = bitmap.width * bitmap.height < kSmallestPatchedArea;
     const int step = small ? std::max(bitmap.width, bitmap.height) : kBlockSize;
 
@@ -116,11 +121,16 @@ std::vector<Raster::Patch> FindPatches(const Bitmap& bitmap) {
         }
         AddRun(blocks, run);
     }
-
-    // Like kinds in a row make one batch.
     std::ranges::stable_sort(blocks, {}, &Block::cover);
+    return blocks;
+}
+
+std::vector<Raster::Patch> PatchesOf(const std::vector<Block>& blocks, const Bitmap& bitmap) {
     std::vector<Raster::Patch> patches;
-    for (const Block& block : blocks) patches.push_back({block.box.UvIn(bitmap), block.cover == Cover::Solid});
+    for (const Block& block : blocks) {
+        const Rect uv = block.box.UvIn(bitmap);
+        patches.push_back({uv, uv, block.cover == Cover::Solid});
+    }
     return patches;
 }
 
@@ -167,11 +177,116 @@ private:
     int top = 0;
 };
 
+/// Copies `box` of `source` to `place` on `sheet` with a seam round it of the pixels next to it, or of its own edge
+/// where the source ends, as a texture's own edge is read.
+void CopyWithSeam(const Bitmap& source, const PixelBox& box, Bitmap& sheet, const PixelBox& place) {
+    for (int row = -kSeam; row < box.Height() + kSeam; ++row) {
+        const int y = std::clamp(box.top + row, 0, source.height - 1);
+        for (int column = -kSeam; column < box.Width() + kSeam; ++column) {
+            const int x = std::clamp(box.left + column, 0, source.width - 1);
+            sheet.At(place.left + column, place.top + row) = source.At(x, y);
+        }
+    }
+}
+
+/// A stretch of one column of blocks that goes to one place on a sheet, with the runs of like blocks in it.
+struct Piece {
+    PixelBox box;
+    PixelBox place;
+    std::vector<Block> runs;
+};
+
+/// Lays the columns of blocks, without their empty blocks, one after another down columns of a sheet as tall as the
+/// picture, cutting them where a column of the sheet is full. Every piece has a seam round it.
+class ColumnPacker {
+public:
+    explicit ColumnPacker(const Bitmap& bitmap) : height(bitmap.height + 2 * kSeam) {
+        for (int left = 0; left < bitmap.width; left += kBlockSize) {
+            open = false;
+            for (int top = 0; top < bitmap.height; top += kBlockSize) {
+                const PixelBox box = {left, top, std::min(left + kBlockSize, bitmap.width),
+                                      std::min(top + kBlockSize, bitmap.height)};
+                Add({box, CoverOf(bitmap, box)});
+            }
+        }
+    }
+
+    std::vector<Piece> pieces;
+
+    Vec2 SheetSize() const {
+        if (pieces.empty()) return {};
+        return GridPoint((column + 1) * kColumnWidth, column == 0 ? used : height);
+    }
+
+private:
+    static constexpr int kColumnWidth = kBlockSize + 2 * kSeam;
+
+    void Add(const Block& block) {
+        if (block.cover == Cover::Empty) {
+            open = false;
+            return;
+        }
+        const int needed = block.box.Height() + (open ? 0 : 2 * kSeam);
+        if (used + needed > height) {
+            ++column;
+            used = 0;
+            open = false;
+        }
+        if (!open) Begin(block.box);
+        Piece& piece = pieces.back();
+        piece.box.bottom = block.box.bottom;
+        piece.place.bottom += block.box.Height();
+        used += block.box.Height();
+        if (!piece.runs.empty() && piece.runs.back().cover == block.cover) {
+            piece.runs.back().box.bottom = block.box.bottom;
+        } else {
+            piece.runs.push_back(block);
+        }
+    }
+
+    void Begin(const PixelBox& box) {
+        const int left = column * kColumnWidth + kSeam, top = used + kSeam;
+        pieces.push_back(
+            {.box = {box.left, box.top, box.right, box.top}, .place = {left, top, left + box.Width(), top}});
+        used += 2 * kSeam;
+        open = true;
+    }
+
+    int height;
+    int column = 0;
+    int used = 0;
+    bool open = false;
+};
+
 }  // namespace
 
 Raster RasteriseWhole(const Picture& picture, float density) {
     Raster raster = {.bitmap = Svg(picture).Render(density, nullptr)};
-    raster.patches = FindPatches(raster.bitmap);
+    raster.patches = PatchesOf(FindBlocks(raster.bitmap), raster.bitmap);
+    return raster;
+}
+
+Raster RasterisePatches(const Picture& picture, float density) {
+    Bitmap whole = Svg(picture).Render(density, nullptr);
+    const ColumnPacker packer(whole);
+    const Vec2 size = packer.SheetSize();
+    if (packer.pieces.empty() || size.x * size.y > kMostPackedShare * static_cast<float>(whole.width * whole.height)) {
+        std::vector<Raster::Patch> patches = PatchesOf(FindBlocks(whole), whole);
+        return {.bitmap = std::move(whole), .patches = std::move(patches)};
+    }
+
+    Raster raster = {.bitmap = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y))};
+    for (const Piece& piece : packer.pieces) {
+        CopyWithSeam(whole, piece.box, raster.bitmap, piece.place);
+        for (const Block& run : piece.runs) {
+            const int down = run.box.top - piece.box.top;
+            const PixelBox place = {piece.place.left, piece.place.top + down, piece.place.right,
+                                    piece.place.top + down + run.box.Height()};
+            raster.patches.push_back({run.box.UvIn(whole), place.UvIn(raster.bitmap), run.cover == Cover::Solid});
+        }
+    }
+    // Like kinds in a row make one batch.
+    std::ranges::stable_sort(raster.patches, {}, &Raster::Patch::opaque);
     return raster;
 }
 

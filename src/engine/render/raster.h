@@ -14,7 +14,8 @@ struct Raster {
     /// A block of a whole picture that is worth drawing. Without a graphics card, blending is what a frame costs,
     /// so empty blocks are left out and solid ones are not blended.
     struct Patch {
-        Rect uv;
+        Rect uv;     ///< In the picture.
+        Rect texel;  ///< In the texture: the same unless the patches are packed.
         bool opaque = false;
     };
 
@@ -35,6 +36,9 @@ struct Raster {
 
 /// The picture's bounds fill the bitmap exactly, so that tiles meet without a seam.
 Raster RasteriseWhole(const Picture& picture, float density);
+/// Only the patches, packed close with a border of their neighbours' pixels, so that they meet without a seam. What
+/// is clear takes no memory. Stays whole when packing would save little.
+Raster RasterisePatches(const Picture& picture, float density);
 /// Each part is trimmed, and all are packed into one bitmap.
 Raster RasteriseParts(const Picture& picture, float density);
 

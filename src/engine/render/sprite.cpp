@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/describe.h"
+#include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_cache.h"
 
@@ -64,7 +65,7 @@ void Sprite::Draw(Painter& painter) {
 
 void Sprite::Warm(Painter& painter) {
     EnterObjectSpace(painter);
-    painter.Pictures().Request(picture, painter.PixelsPerUnit());
+    painter.Pictures().Request(picture, painter.PixelsPerUnit(), IsUpright(painter.Transform()));
 }
 
 /// Copies repeat from the picture's own place. Only the offset's fraction counts, which keeps long scrolls precise.

@@ -117,9 +117,14 @@ void TerrainArt::Draw(Painter& painter) {
 
 void TerrainArt::Warm(Painter& painter) {
     EnterObjectSpace(painter);
-    for (const Picture& picture :
-         {region.fill, region.top, region.side, region.bottom, region.corner, region.cornerBottom}) {
-        painter.Pictures().Request(picture, painter.PixelsPerUnit());
+    PictureCache& cache = painter.Pictures();
+    const float pixelsPerUnit = painter.PixelsPerUnit();
+    // The fill and the fading ends of the sides are shaded from corner to corner, which takes whole textures.
+    for (const Picture& picture : {region.fill, region.side}) {
+        cache.Request(picture, PictureCache::Form::Whole, pixelsPerUnit);
+    }
+    for (const Picture& picture : {region.top, region.side, region.bottom, region.corner, region.cornerBottom}) {
+        cache.Request(picture, pixelsPerUnit);
     }
 }
 

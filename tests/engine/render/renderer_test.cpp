@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <ranges>
 
 #include <malloc.h>
 
@@ -124,8 +125,8 @@ TEST_F(RendererTest, APictureAtNeighbouringSizesIsRasterisedOnce) {
     const float sparse = 30, dense = sparse * std::exp2(0.25f);
     const auto width = [&](float density) { return cache.Get(backdrop, Form::Whole, density).texture.Size().x; };
 
-    cache.Request(backdrop, sparse);
-    cache.Request(backdrop, dense);
+    cache.Request(backdrop, Form::Whole, sparse);
+    cache.Request(backdrop, Form::Whole, dense);
     cache.FulfilRequests();
     EXPECT_EQ(cache.Count(), 1u);
     EXPECT_NEAR(width(sparse), backdrop.Bounds().Size().x * dense, 1);
@@ -161,13 +162,50 @@ TEST_F(RendererTest, ADensityFitsWhatThePictureIs) {
     }
 }
 
+// A big picture drawn as it is keeps only its patches that show, packed close, and looks just as it would whole,
+// upright at any offset and turned.
+TEST_F(RendererTest, APackedPictureTakesLessAndLooksTheSame) {
+    using Form = PictureCache::Form;
+    const Picture backdrop = Picture::Load("regions/forest/near");
+    const auto paint = [&](const Affine& transform, bool packed) {
+        Painter& painter = window.BeginFrame(kRed);
+        painter.SetTransform(transform);
+        if (packed) {
+            painter.Draw(backdrop, kWhite);
+        } else {
+            painter.DrawQuad(painter.TextureOf(backdrop, painter.PixelsPerUnit()), backdrop.Bounds(),
+                             Painter::kWholeTexture, kWhite);
+        }
+        return window.ReadPixels().pixels;
+    };
+    const auto alike = [](std::uint32_t a, std::uint32_t b) { return a == b || testing::Value(a, IsAbout(b)); };
+    for (const Affine& transform :
+         {Affine::From({640, 360}, 0, {-60, 60}), Affine::From({640.3f, 359.6f}, 0, {-60, 60}),
+          Affine::From({600, 380}, 0, {-55, 55}), Affine::From({640, 360}, 7, {-60, 60})}) {
+        const std::vector<std::uint32_t> packed = paint(transform, true), whole = paint(transform, false);
+        const auto unlike = std::ranges::count_if(std::views::iota(size_t{0}, packed.size()),
+                                                  [&](size_t i) { return !alike(packed[i], whole[i]); });
+        EXPECT_EQ(unlike, 0) << transform.origin.x;
+    }
+
+    PictureCache& cache = window.BeginFrame(kBlack).Pictures();
+    const auto area = [&](Form form) {
+        const Vec2 size = cache.Get(backdrop, form, 60).texture.Size();
+        return size.x * size.y;
+    };
+    EXPECT_LT(area(Form::Patches), 0.85f * area(Form::Whole));
+    // A small picture has one raster for every kind of drawing.
+    const Picture icon = Picture::Load("icons/heart");
+    EXPECT_EQ(&cache.Get(icon, Form::Patches, 60).texture, &cache.Get(icon, Form::Whole, 60).texture);
+}
+
 // Rasterised in batches, with each batch uploaded before the next is made.
 TEST_F(RendererTest, RequestsOfManyBatchesAllBecomeTextures) {
     PictureCache& cache = window.BeginFrame(kBlack).Pictures();
     const std::array pictures = {Picture::Load("regions/forest/near"), Picture::Load("regions/forest/sky")};
     const std::array densities = {45.0f, 84.0f};  // some 24 MiB in all
     for (const Picture& picture : pictures) {
-        for (const float density : densities) cache.Request(picture, density);
+        for (const float density : densities) cache.Request(picture, PictureCache::Form::Whole, density);
     }
     cache.FulfilRequests();
     ASSERT_EQ(cache.Count(), pictures.size() * densities.size());
