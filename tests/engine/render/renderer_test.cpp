@@ -202,8 +202,8 @@ TEST_F(RendererTest, APackedPictureTakesLessAndLooksTheSame) {
 // Rasterised in batches, with each batch uploaded before the next is made.
 TEST_F(RendererTest, RequestsOfManyBatchesAllBecomeTextures) {
     PictureCache& cache = window.BeginFrame(kBlack).Pictures();
-    const std::array pictures = {Picture::Load("regions/forest/near"), Picture::Load("regions/forest/sky")};
-    const std::array densities = {45.0f, 84.0f};  // some 24 MiB in all
+    const std::array pictures = {Picture::Load("regions/forest/near"), Picture::Load("regions/forest/far")};
+    const std::array densities = {45.0f, 84.0f};  // some 20 MiB in all
     for (const Picture& picture : pictures) {
         for (const float density : densities) cache.Request(picture, PictureCache::Form::Whole, density);
     }
