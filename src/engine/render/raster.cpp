@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 #include <librsvg/rsvg.h>
@@ -17,6 +19,8 @@ constexpr int kBlockSize = 16;
 constexpr int kSmallestPatchedArea = 200 * 200;
 /// Clear pixels round each part, so that its edge is smooth when turned and no neighbour bleeds in.
 constexpr int kGutter = 2;
+/// How many widths of sheet are tried for a figure's parts.
+constexpr int kSheetWidthsTried = 8;
 /// Pixels of its neighbours round a packed patch, which filtering reads at its edges.
 constexpr int kSeam = 1;
 /// Packing that would keep more than this share of the whole picture's pixels is not worth the patches' seams.
@@ -146,36 +150,50 @@ PixelBox InkOf(const Bitmap& bitmap) {
     return ink;
 }
 
-/// Lays boxes out in rows on a sheet of a given width that grows downwards.
-class Shelves {
-public:
-    explicit Shelves(int width) : sheet(width, 0) {}
-
-    /// Copies `box` of `source` to a free place with a gutter round it, and says where.
-    PixelBox Add(const Bitmap& source, const PixelBox& box) {
-        const PixelBox padded = box.Grown(kGutter);
-        if (left + padded.Width() > sheet.width) {
-            left = 0;
-            top = sheet.height;
-        }
-        const PixelBox place = {left, top, left + padded.Width(), top + padded.Height()};
-        left = place.right;
-        sheet.height = std::max(sheet.height, place.bottom);
-        sheet.pixels.resize(static_cast<size_t>(sheet.width) * sheet.height);
-
-        for (int row = 0; row < box.Height(); ++row) {
-            std::copy_n(&source.At(box.left, box.top + row), box.Width(),
-                        &sheet.At(place.left + kGutter, place.top + kGutter + row));
-        }
-        return place.Grown(-kGutter);
+Bitmap Crop(const Bitmap& source, const PixelBox& box) {
+    Bitmap crop(box.Width(), box.Height());
+    for (int row = 0; row < box.Height(); ++row) {
+        std::copy_n(&source.At(box.left, box.top + row), box.Width(), &crop.At(0, row));
     }
+    return crop;
+}
 
-    Bitmap sheet;
+/// Where boxes of these sizes go in rows, tallest first, on a sheet `width` wide; adds the height it grows to.
+std::vector<PixelBox> Shelve(const std::vector<PixelBox>& boxes, int width, int& height) {
+    std::vector<size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return boxes[i].Height(); });
+    std::vector<PixelBox> places(boxes.size());
+    int left = 0, top = 0;
+    for (const size_t i : order) {
+        if (left + boxes[i].Width() > width) {
+            left = 0;
+            top = height;
+        }
+        places[i] = {left, top, left + boxes[i].Width(), top + boxes[i].Height()};
+        left = places[i].right;
+        height = std::max(height, places[i].bottom);
+    }
+    return places;
+}
 
-private:
-    int left = 0;
-    int top = 0;
-};
+/// Shelves the boxes on the sheet, of those from as wide as the widest box to `widest`, that takes least memory.
+std::vector<PixelBox> ShelveSmallest(const std::vector<PixelBox>& boxes, int widest, Bitmap& sheet) {
+    const int narrowest = std::ranges::max(boxes, {}, &PixelBox::Width).Width();
+    const int step = std::max(1, (widest - narrowest) / kSheetWidthsTried);
+    std::vector<PixelBox> best;
+    for (int width = narrowest; width <= std::max(widest, narrowest); width += step) {
+        int height = 0;
+        std::vector<PixelBox> places = Shelve(boxes, width, height);
+        if (best.empty() || width * height < sheet.width * sheet.height) {
+            best = std::move(places);
+            sheet.width = width;
+            sheet.height = height;
+        }
+    }
+    sheet.pixels.assign(static_cast<size_t>(sheet.width) * sheet.height, 0);
+    return best;
+}
 
 /// Copies `box` of `source` to `place` on `sheet` with a seam round it of the pixels next to it, or of its own edge
 /// where the source ends, as a texture's own edge is read.
@@ -293,20 +311,29 @@ Raster RasterisePatches(const Picture& picture, float density) {
 Raster RasteriseParts(const Picture& picture, float density) {
     const Svg svg(picture);
     const Rect bounds = picture.Bounds();
-    Shelves shelves(static_cast<int>(bounds.Size().x * density) + 1 + 2 * kGutter);
-    std::vector<PixelBox> places;
-
     Raster raster;
+    std::vector<Bitmap> cuts;
+    std::vector<PixelBox> padded;
+    int widest = 0;
     for (int part = Picture::kRootPart + 1; part < std::ssize(picture.Parts()); ++part) {
         const Bitmap layer = svg.Render(density, ("#" + picture.Parts()[part].name).c_str());
         const PixelBox ink = InkOf(layer);
         if (ink.Width() <= 0) continue;
-        places.push_back(shelves.Add(layer, ink).Grown(1));
         raster.cutouts.push_back({.part = part, .area = Portion(bounds, ink.Grown(1).UvIn(layer))});
+        cuts.push_back(Crop(layer, ink));
+        padded.push_back(PixelBox{0, 0, ink.Width(), ink.Height()}.Grown(kGutter));
+        widest = layer.width + 1 + 2 * kGutter;
     }
+    if (cuts.empty()) return raster;
 
-    raster.bitmap = std::move(shelves.sheet);
-    for (size_t i = 0; i < places.size(); ++i) raster.cutouts[i].uv = places[i].UvIn(raster.bitmap);
+    const std::vector<PixelBox> places = ShelveSmallest(padded, widest, raster.bitmap);
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const PixelBox place = places[i].Grown(-kGutter);
+        for (int row = 0; row < place.Height(); ++row) {
+            std::copy_n(&cuts[i].At(0, row), place.Width(), &raster.bitmap.At(place.left, place.top + row));
+        }
+        raster.cutouts[i].uv = place.Grown(1).UvIn(raster.bitmap);
+    }
     return raster;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
+#include "engine/render/geometry.h"
 #include "engine/render/render_test.h"
 
 namespace engine {
@@ -155,10 +156,17 @@ TEST_F(RendererTest, ADensityFitsWhatThePictureIs) {
         Case{"effects/glow", Form::Whole, 10 * kScreenDensity, 2 * kScreenDensity},
     };
     PictureCache& cache = window.BeginFrame(kBlack).Pictures();
+    // Pixels per unit across the first cutout of a figure, or across a whole picture.
+    const auto densityOf = [](const Raster& raster, const Picture& picture) {
+        const Vec2 texture = raster.texture.Size();
+        if (raster.cutouts.empty()) return texture.x / picture.Bounds().Size().x;
+        const Raster::Cutout& cutout = raster.cutouts.front();
+        return cutout.uv.Size().x * texture.x / cutout.area.Size().x;
+    };
     for (const Case& one : cases) {
         const Picture picture = Picture::Load(one.picture);
-        const float width = cache.Get(picture, one.form, one.density).texture.Size().x;
-        EXPECT_NEAR(width, picture.Bounds().Size().x * one.pixelsPerUnit, 6) << one.picture;
+        const float density = densityOf(cache.Get(picture, one.form, one.density), picture);
+        EXPECT_NEAR(density, one.pixelsPerUnit, 0.05f * one.pixelsPerUnit) << one.picture;
     }
 }
 
@@ -197,6 +205,22 @@ TEST_F(RendererTest, APackedPictureTakesLessAndLooksTheSame) {
     // A small picture has one raster for every kind of drawing.
     const Picture icon = Picture::Load("icons/heart");
     EXPECT_EQ(&cache.Get(icon, Form::Patches, 60).texture, &cache.Get(icon, Form::Whole, 60).texture);
+}
+
+// A figure's parts lie side by side in its texture, apart and close together.
+TEST_F(RendererTest, AFiguresPartsArePackedCloseWithoutOverlapping) {
+    PictureCache& cache = window.BeginFrame(kBlack).Pictures();
+    for (const char* name : {"figures/sivi", "figures/enemy_hesta_tank"}) {
+        const Raster& raster = cache.Get(Picture::Load(name), PictureCache::Form::Parts, 60);
+        const Vec2 size = raster.texture.Size();
+        float used = 0;
+        for (size_t i = 0; i < raster.cutouts.size(); ++i) {
+            const Rect& uv = raster.cutouts[i].uv;
+            used += uv.Size().x * uv.Size().y;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(HasArea(Intersection(uv, raster.cutouts[j].uv))) << name;
+        }
+        EXPECT_GT(used, 0.7f) << name << " " << size.x << "x" << size.y;
+    }
 }
 
 // Rasterised in batches, with each batch uploaded before the next is made.
