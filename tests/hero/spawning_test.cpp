@@ -1,5 +1,7 @@
 #include "hero/death_trecker.h"
 #include "hero/follower.h"
+#include "interface/hud/hero_portrait.h"
+#include "interface/hud/spell_button.h"
 #include "support/drawn_level_test.h"
 
 namespace {
@@ -30,15 +32,35 @@ struct TemplateList : ValueVisitor {
     std::vector<std::string> found;
 };
 
-// A level warms what its spawner can make; with all three heroes it held two heroes' pictures for nothing.
+/// Counts the assets that a component says it may show or play.
+struct AssetCount : ValueVisitor {
+    void OnAsset(FunctionRef<void()> /*warm*/) override { ++count; }
+    int count = 0;
+};
+
+template <class Handler>
+int IconsWarmedByEach() {
+    int most = 0;
+    for (const Ref<Handler>& handler : FindAll<Handler>()) {
+        AssetCount icons;
+        static_cast<Component&>(*handler).VisitCreatable(icons);  // as the loader calls it
+        most = std::max(most, icons.count);
+    }
+    return most;
+}
+
+// A level warms what its spawner can make, and the faces and spell icons that its HUD can show; with all three
+// heroes it held two heroes' pictures for nothing.
 TEST_F(HeroSpawning, OnlyTheChosenHeroIsWarmedForALevel) {
     Run("scene yard");
     for (const auto& [id, name] : {std::pair{"0", "zorun"}, {"1", "sivi"}, {"2", "dovan"}}) {
-        Run(fmt::format("call CharChoice.SetChar {}\n scene yard", id));
+        Run(fmt::format("call CharChoice.SetChar {}\n scene yard\n wait 1", id));
         TemplateList made;
         CharManagerScript::manager->VisitCreatable(made);
         ASSERT_EQ(made.found.size(), 1u) << name;
         EXPECT_EQ(made.found[0], name);
+        EXPECT_EQ(IconsWarmedByEach<UICharImageHandler>(), 1) << name;
+        EXPECT_EQ(IconsWarmedByEach<UICharButtonHandler>(), 1) << name;
     }
 }
 

@@ -49,7 +49,7 @@ struct AssetWarmer : ValueVisitor {
 
 void WarmAssetsOf(Component& component) {
     AssetWarmer warmer;
-    component.Guarded([&] { WalkSettings(component.Description(), static_cast<Object*>(&component), warmer); });
+    component.Guarded([&] { component.VisitCreatable(warmer); });
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 
 #include "engine/ui/image.h"
 #include "hero/character.h"
+#include "interface/hud/chosen_hero.h"
 
 namespace game {
 using namespace engine;
 
 void UICharImageHandler::OnStart() {
     if (const Ref<Character> hero = Character::activeCharacter) SetData(hero->characterInfo);
+}
+
+void UICharImageHandler::VisitCreatable(ValueVisitor& visitor) {
+    VisitChosenHerosIcon(imageData, visitor);
 }
 
 void UICharImageHandler::SetData(CharChoice::Char character) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnStart() override;
+    void VisitCreatable(engine::ValueVisitor& visitor) override;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/smart_math.h"
 #include "hero/character.h"
+#include "interface/hud/chosen_hero.h"
 #include "interface/widgets/color_widgets.h"
 
 namespace game {
@@ -14,6 +15,10 @@ using namespace engine;
 
 void UICharButtonHandler::OnStart() {
     if (const Ref<Character> hero = Character::activeCharacter) SetData(hero->characterInfo);
+}
+
+void UICharButtonHandler::VisitCreatable(ValueVisitor& visitor) {
+    VisitChosenHerosIcon(buttonData, visitor);
 }
 
 void UICharButtonHandler::SetData(CharChoice::Char character) {

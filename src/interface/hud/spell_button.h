@@ -44,6 +44,7 @@ public:
 
 private:
     void OnStart() override;
+    void VisitCreatable(engine::ValueVisitor& visitor) override;
 };
 
 /// Sweeps the bright icon back over a cooling button, in the time that the button showed when the cooldown began.
