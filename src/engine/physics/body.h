@@ -6,7 +6,8 @@ namespace engine {
 
 namespace physics {
 class Rigid;
-}
+class Simulation;
+}  // namespace physics
 
 enum class BodyType {
     Dynamic,    ///< Falls, is pushed and collides.
@@ -55,6 +56,7 @@ public:
 
 private:
     friend class physics::Rigid;
+    friend class physics::Simulation;
 
     struct Pushes {
         Vec2 force;
@@ -73,6 +75,8 @@ private:
     Vec2 velocity;
     float angularVelocity = 0;
     Pushes pushes;
+    /// Its double while it is enabled. Kept here, the simulation finds it without a search through every body.
+    physics::Rigid* rigid = nullptr;
 };
 
 }  // namespace engine

@@ -145,8 +145,8 @@ std::vector<b2Fixture*> MakeFixtures(const Presence& presence, b2Body& host, con
     return std::move(maker.made);
 }
 
-const Presence& OwnerOf(b2Fixture* fixture) {
-    return *reinterpret_cast<const Presence*>(fixture->GetUserData().pointer);
+Presence& OwnerOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Presence*>(fixture->GetUserData().pointer);
 }
 
 bool IsWaistOfCapsule(b2Fixture* fixture) {

@@ -10,7 +10,7 @@ namespace engine::physics {
 /// Pieces too small or too thin for Box2D are left out.
 std::vector<b2Fixture*> MakeFixtures(const Presence& presence, b2Body& host, const b2Transform& pose);
 
-const Presence& OwnerOf(b2Fixture* fixture);
+Presence& OwnerOf(b2Fixture* fixture);
 /// Whether this is the box between the two circles of a round capsule.
 bool IsWaistOfCapsule(b2Fixture* fixture);
 

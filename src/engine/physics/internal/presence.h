@@ -27,6 +27,16 @@ struct Leaf {
     PlacedPiece Placed() const;
 };
 
+/// The fixtures that the simulation made for a solid collider, and what they were made from.
+struct Solid {
+    b2Body* host = nullptr;
+    bool ownsHost = false;  ///< A collider without a body has a static one of its own.
+    std::vector<b2Fixture*> fixtures;
+    b2Transform poseOnHost;
+    int shapeVersion = 0;
+    int layer = 0;
+};
+
 /// An enabled collider as physics last saw it.
 struct Presence {
     Collider& collider;
@@ -47,6 +57,8 @@ struct Presence {
     bool hasChanged = false;  ///< It has changed since the last step, so its contacts must be looked for again.
     bool hasEverMoved = false;
     std::optional<b2Transform> steppedPose;  ///< Where the last step left it.
+    /// Kept with the rest, which a step has just read, rather than in a table of the simulation's own.
+    std::optional<Solid> solid;
 
     /// Scenery has no body and has never moved. It does not notice other scenery.
     bool IsScenery() const { return !body && !hasEverMoved; }

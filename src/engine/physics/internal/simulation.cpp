@@ -66,12 +66,11 @@ Simulation::Simulation() : world(ToBox2D(Physics::kGravity)) {
 }
 
 void Simulation::Add(Body& body) {
-    rigidsByBody[&body] = rigids.emplace_back(std::make_unique<Rigid>(body, world)).get();
+    body.rigid = rigids.emplace_back(std::make_unique<Rigid>(body, world)).get();
 }
 
 void Simulation::Remove(Body& body) {
-    const Rigid* rigid = RigidOf(&body);
-    rigidsByBody.erase(&body);
+    const Rigid* rigid = std::exchange(body.rigid, nullptr);
     std::erase_if(rigids, [&](const auto& candidate) { return candidate.get() == rigid; });
 }
 
@@ -85,10 +84,10 @@ void Simulation::Remove(Hinge& hinge) {
     links.erase(link);
 }
 
-void Simulation::Remove(const Presence& presence) {
-    const auto entry = solids.extract(&presence);
-    if (entry.empty()) return;
-    const Solid& solid = entry.mapped();
+void Simulation::Remove(Presence& presence) {
+    if (!presence.solid) return;
+    const Solid solid = std::move(*presence.solid);
+    presence.solid.reset();
     for (b2Fixture* fixture : solid.fixtures) solid.host->DestroyFixture(fixture);
     if (solid.ownsHost) {
         world.DestroyBody(solid.host);
@@ -98,13 +97,12 @@ void Simulation::Remove(const Presence& presence) {
 }
 
 void Simulation::Refilter(const Presence& presence) {
-    const auto entry = solids.find(&presence);
-    if (entry != solids.end()) RefilterFixtures(*entry->second.host, entry->second.fixtures);
+    if (presence.solid) RefilterFixtures(*presence.solid->host, presence.solid->fixtures);
 }
 
 void Simulation::Step(float seconds, const std::vector<Presence*>& changed) {
     for (const auto& rigid : rigids) NoteShift(rigid->twin, rigid->Place());
-    for (const Presence* presence : changed) UpdateSolid(*presence);
+    for (Presence* presence : changed) UpdateSolid(*presence);
     for (Link& link : links) Join(link);
     for (const auto& rigid : rigids) rigid->Launch();
     LowerRiders();
@@ -124,15 +122,14 @@ std::vector<Pair> Simulation::Collisions() {
     return pairs;
 }
 
-void Simulation::UpdateSolid(const Presence& presence) {
+void Simulation::UpdateSolid(Presence& presence) {
     if (presence.collider.IsTrigger() || presence.leaves.empty()) return Remove(presence);
 
     Rigid* rigid = RigidOf(presence.body);
     const b2Transform poseOnHost = rigid ? b2MulT(PoseOf(presence.body->Owner()), presence.pose) : PoseAt(b2Vec2_zero);
-    const auto entry = solids.find(&presence);
-    if (entry == solids.end()) return MakeSolid(presence, rigid, poseOnHost);
+    if (!presence.solid) return MakeSolid(presence, rigid, poseOnHost);
 
-    Solid& solid = entry->second;
+    Solid& solid = *presence.solid;
     if (RigidBehind(*solid.host) != rigid || solid.shapeVersion != presence.shapeVersion ||
         !AreAlike(solid.poseOnHost, poseOnHost)) {
         Remove(presence);
@@ -146,7 +143,7 @@ void Simulation::UpdateSolid(const Presence& presence) {
     if (std::exchange(solid.layer, layer) != layer) RefilterFixtures(*solid.host, solid.fixtures);
 }
 
-void Simulation::MakeSolid(const Presence& presence, Rigid* rigid, const b2Transform& poseOnHost) {
+void Simulation::MakeSolid(Presence& presence, Rigid* rigid, const b2Transform& poseOnHost) {
     b2BodyDef ownHost;
     ownHost.position = presence.pose.p;
     ownHost.angle = presence.pose.q.GetAngle();
@@ -156,12 +153,12 @@ void Simulation::MakeSolid(const Presence& presence, Rigid* rigid, const b2Trans
     std::vector<b2Fixture*> fixtures = MakeFixtures(presence, *host, poseOnHost);
     // Fixtures are what tells a solid that its body has gone, so none may be kept without them.
     if (rigid && fixtures.empty()) return;
-    solids[&presence] = {.host = host,
-                         .ownsHost = !rigid,
-                         .fixtures = std::move(fixtures),
-                         .poseOnHost = poseOnHost,
-                         .shapeVersion = presence.shapeVersion,
-                         .layer = presence.collider.Owner().Layer()};
+    presence.solid = Solid{.host = host,
+                           .ownsHost = !rigid,
+                           .fixtures = std::move(fixtures),
+                           .poseOnHost = poseOnHost,
+                           .shapeVersion = presence.shapeVersion,
+                           .layer = presence.collider.Owner().Layer()};
 }
 
 void Simulation::NoteShift(b2Body& body, b2Vec2 shift) {
@@ -202,13 +199,14 @@ void Simulation::Join(Link& link) {
 void Simulation::WriteBack() {
     std::vector<std::pair<int, Rigid*>> byDepth;
     for (const auto& rigid : rigids) byDepth.emplace_back(Depth(rigid->body.Owner()), rigid.get());
-    std::ranges::stable_sort(byDepth, {}, &std::pair<int, Rigid*>::first);
+    // Bodies are mostly made after those above them, so the order seldom needs sorting; checking is cheaper.
+    const auto depthOf = &std::pair<int, Rigid*>::first;
+    if (!std::ranges::is_sorted(byDepth, {}, depthOf)) std::ranges::stable_sort(byDepth, {}, depthOf);
     for (const auto& [depth, rigid] : byDepth) rigid->WriteBack();
 }
 
 Rigid* Simulation::RigidOf(const Body* body) {
-    const auto entry = rigidsByBody.find(body);
-    return entry == rigidsByBody.end() ? nullptr : entry->second;
+    return body ? body->rigid : nullptr;
 }
 
 void Simulation::SayGoodbye(b2Joint* joint) {
@@ -216,7 +214,7 @@ void Simulation::SayGoodbye(b2Joint* joint) {
 }
 
 void Simulation::SayGoodbye(b2Fixture* fixture) {
-    solids.erase(&OwnerOf(fixture));
+    OwnerOf(fixture).solid.reset();
 }
 
 }  // namespace engine::physics

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/internal/contact_rules.h"
@@ -23,7 +22,7 @@ public:
     void Remove(Body& body);
     void Add(Hinge& hinge);
     void Remove(Hinge& hinge);
-    void Remove(const Presence& presence);
+    void Remove(Presence& presence);
 
     /// Has the next step ask again which solids this one may touch.
     void Refilter(const Presence& presence);
@@ -34,16 +33,6 @@ public:
     std::vector<Pair> Collisions();
 
 private:
-    /// A collider's fixtures and what they were made from.
-    struct Solid {
-        b2Body* host = nullptr;
-        bool ownsHost = false;  ///< A collider without a body has a static one of its own.
-        std::vector<b2Fixture*> fixtures;
-        b2Transform poseOnHost;
-        int shapeVersion = 0;
-        int layer = 0;
-    };
-
     struct Link {
         Hinge* hinge = nullptr;
         b2Joint* joint = nullptr;
@@ -55,13 +44,13 @@ private:
         float drop;
     };
 
-    void UpdateSolid(const Presence& presence);
-    void MakeSolid(const Presence& presence, Rigid* rigid, const b2Transform& poseOnHost);
+    void UpdateSolid(Presence& presence);
+    void MakeSolid(Presence& presence, Rigid* rigid, const b2Transform& poseOnHost);
     void NoteShift(b2Body& body, b2Vec2 shift);
     void LowerRiders();
     void Join(Link& link);
     void WriteBack();
-    Rigid* RigidOf(const Body* body);
+    static Rigid* RigidOf(const Body* body);
 
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
@@ -69,10 +58,8 @@ private:
     ContactRules rules;
     b2World world;
     b2Body* anchorOfWorld = nullptr;
-    std::unordered_map<const Presence*, Solid> solids;
     std::vector<Link> links;
     std::vector<Descent> descents;
-    std::unordered_map<const Body*, Rigid*> rigidsByBody;
     std::vector<std::unique_ptr<Rigid>> rigids;  ///< Last, because their going calls back into all of the above.
 };
 
