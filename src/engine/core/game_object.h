@@ -136,6 +136,10 @@ private:
 
     const Affine& RefreshPose() const;
     void MarkMoved();
+    /// Calls the components that may listen for moves, and notes which of them turned out not to.
+    void TellMoved();
+    static constexpr std::size_t kMoveBits = 32;
+    static constexpr std::uint32_t MoveBit(std::size_t index) { return std::uint32_t{1} << index; }
     void RecordMotion(Vec2 shift, float turn);
     bool MovedInLastStep() const;
 
@@ -158,8 +162,9 @@ private:
     StepMotion motion;
     mutable Affine worldTransform;
     mutable bool poseIsStale = true;
-    /// None of the components listens for moves, so a move need not visit them. Cleared when one is added.
-    bool movesUnheard = false;
+    /// One bit for each of the first components that may listen for moves: a move visits those alone, and so reads
+    /// nothing of the rest, which on a walking crowd lie far apart in memory. A new one may listen until asked.
+    std::uint32_t movesHeardBy = 0;
     /// Likewise, one bit for each kind of contact.
     std::uint8_t contactsUnheard = 0;
 };

@@ -71,15 +71,20 @@ const Affine& GameObject::RefreshPose() const {
 void GameObject::MarkMoved() {
     if (std::exchange(poseIsStale, true)) return;  // Then everything below is stale already.
     // A walking crowd moves every step, and most of what hangs on it does not care.
-    if (!movesUnheard) {
-        bool anyListens = false;
-        for (Component* component : components) {
-            if (component->created) component->OnMoved();
-            anyListens |= !component->created || !component->ignoresMoves;
-        }
-        movesUnheard = !anyListens;
-    }
+    if (movesHeardBy != 0 || components.size() > kMoveBits) TellMoved();
     for (GameObject* child : children) child->MarkMoved();
+}
+
+// By index, and forgetting each that turns out not to listen, so that a component added meanwhile is asked too.
+void GameObject::TellMoved() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const bool isTracked = i < kMoveBits;
+        if (isTracked && !(movesHeardBy & MoveBit(i))) continue;
+        Component& component = *components[i];
+        if (!component.created) continue;
+        component.OnMoved();
+        if (isTracked && component.ignoresMoves) movesHeardBy &= ~MoveBit(i);
+    }
 }
 
 void GameObject::RecordMotion(Vec2 shift, float turn) {

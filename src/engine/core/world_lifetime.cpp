@@ -44,7 +44,9 @@ Component& World::Attach(GameObject& object, const TypeInfo& type) {
     component.owner = &object;
     component.description = &type;
     component.onActiveObject = object.IsActive();
-    object.movesUnheard = false;
+    if (const std::size_t index = object.components.size() - 1; index < GameObject::kMoveBits) {
+        object.movesHeardBy |= GameObject::MoveBit(index);
+    }
     object.contactsUnheard = 0;
     for (const TypeInfo* kind = &type; kind; kind = kind->Base()) Enlist(instances[kind], component);
     return component;
@@ -137,6 +139,7 @@ void World::Delete(GameObject& object) {
 void World::Delete(Component& component) {
     component.TearDown();
     std::erase(component.owner->components, &component);
+    component.owner->movesHeardBy = ~std::uint32_t{0};  // The bits have shifted; the next move asks them all again.
     delete &component;
 }
 
