@@ -11,8 +11,9 @@ namespace engine {
 class Body;
 
 namespace physics {
+class ContactBook;
 struct Presence;
-}
+}  // namespace physics
 
 /// An area that follows its object's pose and scale. A solid one blocks bodies and reports collisions; a trigger
 /// lets everything through and reports what overlaps it.
@@ -67,6 +68,7 @@ protected:
 private:
     friend class Body;
     friend class Physics;
+    friend class physics::ContactBook;
 
     void OnEnable() override;
     void OnDisable() override;

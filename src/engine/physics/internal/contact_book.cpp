@@ -23,13 +23,16 @@ Calls CallsOf(ContactBook::Kind kind) {
     return {CollisionEnter, CollisionStay, CollisionExit};
 }
 
-void Tell(Collider& own, Contact contact, Collider& other) {
-    const Ref<Body> body = own.AttachedBody();
+}  // namespace
+
+// The collider's entry knows its body unless something has changed since the index last looked; asking the collider
+// means a search through the components of its object and of those above, twice for every contact in a crowd.
+void ContactBook::Tell(Collider& own, Contact contact, Collider& other) {
+    const Presence* presence = own.presence;
+    const Ref<Body> body = presence && !presence->isStale ? Ref<Body>(presence->body) : own.AttachedBody();
     own.Owner().SendContact(contact, other);
     if (body && body->IsSimulated() && &body->Owner() != &own.Owner()) body->Owner().SendContact(contact, other);
 }
-
-}  // namespace
 
 void ContactBook::Report(Kind kind, const std::vector<Pair>& pairs) {
     const Calls calls = CallsOf(kind);

@@ -33,6 +33,9 @@ private:
         Collider& second;
     };
 
+    /// Tells a collider's object, and the object of its body if that is another.
+    static void Tell(Collider& own, Contact contact, Collider& other);
+
     std::vector<Pair>& Book(Kind kind) { return kind == Kind::Trigger ? triggers : collisions; }
     void Post(Contact contact, Pair pair);
     void DeliverAll();
