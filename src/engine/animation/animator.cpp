@@ -144,8 +144,17 @@ void Animator::Enter(const Clip& clip) {
     if (poser) poser->Begin(clip, Owner(), current && speed > 0);
     current = &clip;
     time = 0;
-    tracks.clear();
-    for (const Track& track : clip.tracks) tracks.push_back({FindTrackTarget(track, Owner())});
+    trackCount = 0;
+    moreTracks.clear();
+    for (const Track& track : clip.tracks) {
+        const BoundTrack bound{FindTrackTarget(track, Owner())};
+        if (trackCount < kHeldTracks) {
+            heldTracks[trackCount] = bound;
+        } else {
+            moreTracks.push_back(bound);
+        }
+        ++trackCount;
+    }
     SendEvents(clip, kBeforeStart, 0);
 }
 
@@ -175,16 +184,17 @@ void Animator::SendEvents(const Clip& clip, float from, float to) {
 void Animator::ApplyTracks() {
     const Clip& clip = *current;
     const float clipTime = (clip.loops ? Repeat(time, clip.length) : time) + kTimeTolerance;
-    for (std::size_t i = 0; i < tracks.size() && current == &clip; ++i) {
+    for (std::size_t i = 0; i < trackCount && current == &clip; ++i) {
         const Track& track = clip.tracks[i];
-        Object* target = tracks[i].target.Get();
+        BoundTrack& bound = TrackAt(i);
+        Object* target = bound.target.Get();
         if (!target) continue;
         std::visit(
             [&]<class Keys>(const Keys& keys) {
                 if constexpr (std::same_as<Keys, std::vector<Track::Switch>>) {
                     const auto due = std::ranges::upper_bound(keys, clipTime, {}, &Track::Switch::time);
                     const int key = static_cast<int>(due - keys.begin()) - 1;
-                    if (std::exchange(tracks[i].appliedKey, key) == key || key < 0) return;
+                    if (std::exchange(bound.appliedKey, key) == key || key < 0) return;
                     track.field->Read(target, keys[key].value, &Owner());
                 } else {
                     track.field->Set(target, keys.Evaluate(clipTime));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +81,14 @@ private:
     void SendEvents(const Clip& clip, float from, float to);
     void ApplyTracks();
 
+    /// Most states drive a field or two, or none. Their tracks are held in the animator itself, so that an update of
+    /// a crowd's animators reads no memory apart for them; the rest follow in `moreTracks`.
+    static constexpr std::size_t kHeldTracks = 2;
+
+    BoundTrack& TrackAt(std::size_t index) {
+        return index < kHeldTracks ? heldTracks[index] : moreTracks[index - kHeldTracks];
+    }
+
     int state = 0;
     /// Null until the first update, which enters the default state.
     const Clip* current = nullptr;
@@ -87,8 +96,10 @@ private:
     float time = 0;
     /// The state has played out, and its last values are in place.
     bool settled = false;
-    std::vector<BoundTrack> tracks;
     std::unique_ptr<FigurePoser> poser;  ///< Made by the first state that moves parts of a figure.
+    std::size_t trackCount = 0;          ///< Those of the current state.
+    std::array<BoundTrack, kHeldTracks> heldTracks;
+    std::vector<BoundTrack> moreTracks;
     /// Last, away from what each update reads: few animations have flags.
     std::set<std::string> raisedFlags;
 };
