@@ -45,7 +45,10 @@ FigurePoser::~FigurePoser() {
 void FigurePoser::Begin(const Clip& newClip, GameObject& object, bool easeIn) {
     if (figure) figure->Poses();  // What is owed to the old clip is settled before the new one takes over.
     const bool isSameClip = std::exchange(clip, &newClip) == &newClip;
-    if (!figure && !clip->channels.empty()) figure = FindFigure(object);
+    if (!figure && !clip->channels.empty()) {
+        figure = FindFigure(object);
+        ForgetDue();
+    }
     if (!figure) return;
     if (!isSameClip) Bind();
     sinceBegin = 0;
@@ -64,7 +67,8 @@ void FigurePoser::Pose(float time, float seconds) {
     posedTime = time;
     sinceBegin += seconds;
     if (sinceBegin >= clip->blend) startPoses.clear();
-    figure->PoseLater(*this);
+    // A crowd's figures are mostly off screen, and nothing has asked for their last pose yet.
+    if (Sprite* sprite = figure.Get(); !IsDueOn(*sprite)) sprite->PoseLater(*this);
 }
 
 void FigurePoser::ApplyPose() {

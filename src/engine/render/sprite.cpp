@@ -19,8 +19,17 @@ Rect Sprite::LocalBounds() const {
     return {{own.min.x * x, own.min.y * y}, {own.max.x * x, own.max.y * y}};
 }
 
+void Sprite::PoseLater(LatePoser& poser) {
+    if (latePoser) latePoser->dueOn = nullptr;
+    latePoser = &poser;
+    poser.dueOn = this;
+}
+
 std::span<PartPose> Sprite::Poses() {
-    if (LatePoser* poser = std::exchange(latePoser, nullptr)) poser->ApplyPose();
+    if (LatePoser* poser = std::exchange(latePoser, nullptr)) {
+        poser->dueOn = nullptr;
+        poser->ApplyPose();
+    }
     if (posedPicture != picture) {
         posedPicture = picture;
         poses.clear();

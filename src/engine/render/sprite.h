@@ -8,13 +8,25 @@
 
 namespace engine {
 
+class Sprite;
+
 /// Works a figure's poses out when they are next looked at, so that a figure nobody draws costs nothing to pose.
 class LatePoser {
 public:
     virtual void ApplyPose() = 0;
 
+    /// Whether that sprite will still ask this poser, so that asking it to again need not touch the sprite.
+    bool IsDueOn(const Sprite& sprite) const { return dueOn == &sprite; }
+
 protected:
     ~LatePoser() = default;
+    /// For a poser that turns to another sprite, which may lie where a dead one did.
+    void ForgetDue() { dueOn = nullptr; }
+
+private:
+    friend class Sprite;
+
+    const Sprite* dueOn = nullptr;
 };
 
 /// A picture on an object. When the picture has parts the sprite is a figure and holds a pose for each of them;
@@ -37,7 +49,7 @@ public:
     /// One pose for each of `picture.Parts()`. They start at rest, and again whenever the picture changes.
     std::span<PartPose> Poses();
     /// The poser is asked for the poses when they are next wanted, unless it is forgotten before then.
-    void PoseLater(LatePoser& poser) { latePoser = &poser; }
+    void PoseLater(LatePoser& poser);
     void ForgetPoser(const LatePoser& poser);
     /// Null when the picture has no such part.
     PartPose* FindPose(std::string_view part);
