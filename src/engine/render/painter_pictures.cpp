@@ -61,8 +61,8 @@ void Painter::Draw(const Picture& picture, Color color, Blend blend) {
 
 void Painter::Draw(const Picture& picture, const Rect& area, Color color, Blend blend) {
     if (!picture || color.a <= 0 || !CanSee(area)) return;
-    const Raster& raster =
-        pictures->Get(picture, PictureCache::PlainForm(IsUpright(transform)), PixelsPerUnit() * Stretch(picture, area));
+    const Raster& raster = pictures->Get(picture, PictureCache::FormToDraw(IsUpright(transform)),
+                                         PixelsPerUnit() * Stretch(picture, area));
     DrawRegion(raster, area, kWholeTexture, color, blend);
 }
 
@@ -93,8 +93,8 @@ void Painter::DrawTiled(const Picture& picture, const Rect& area, const Rect& ti
     const bool tilesShow = std::min(size.x, size.y) * SmallestScale(transform) >= kSmallestTilePixels;
     if (!picture || color.a <= 0 || !HasArea(shown) || !tilesShow) return;
 
-    const Raster& raster =
-        pictures->Get(picture, PictureCache::PlainForm(IsUpright(transform)), PixelsPerUnit() * Stretch(picture, tile));
+    const Raster& raster = pictures->Get(picture, PictureCache::FormToDraw(IsUpright(transform)),
+                                         PixelsPerUnit() * Stretch(picture, tile));
     ForEachTile(shown, tile, [&](const Rect& copy, const Rect& uv) { DrawRegion(raster, copy, uv, color, blend); });
 }
 

@@ -107,7 +107,7 @@ void PictureCache::Request(const Picture& picture, Form form, float pixelsPerUni
 void PictureCache::Request(const Picture& picture, float pixelsPerUnit, bool upright) {
     if (!picture) return;
     const bool sliced = picture.Slice() != Picture::Borders{};
-    Use(picture, picture.IsFigure() ? Form::Parts : sliced ? Form::Whole : PlainForm(upright), pixelsPerUnit);
+    Use(picture, picture.IsFigure() ? Form::Parts : sliced ? Form::Whole : FormToDraw(upright), pixelsPerUnit);
 }
 
 bool PictureCache::IsUsed(const Picture& picture) const {

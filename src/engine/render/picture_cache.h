@@ -28,8 +28,9 @@ public:
     void Request(const Picture& picture, Form form, float pixelsPerUnit);
     /// Orders the picture in the form that drawing it as it is takes: in parts when it has some.
     void Request(const Picture& picture, float pixelsPerUnit, bool upright = true);
-    /// Turned patches would crack apart, so a picture drawn turned is kept whole.
-    static Form PlainForm(bool upright) { return upright ? Form::Patches : Form::Whole; }
+    /// How a picture that is not a figure is kept for drawing as it is: in patches when upright, and whole when turned,
+    /// since turned patches would crack apart.
+    static Form FormToDraw(bool upright) { return upright ? Form::Patches : Form::Whole; }
     /// Whether it has been used, at any density, since uses were last forgotten.
     bool IsUsed(const Picture& picture) const;
     /// Makes all that has been requested, on every core.
