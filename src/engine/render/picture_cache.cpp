@@ -153,6 +153,8 @@ void PictureCache::FulfilRequests() {
         // Each bitmap goes as soon as it is a texture, before the next batch is drawn.
         for (Entry* entry : std::span(batch, end))
             entry->raster.texture = painter.MakeTexture(std::exchange(entry->raster.bitmap, {}));
+        // What the batch's threads freed would otherwise stay theirs until the load ends, on top of all the textures.
+        if (end != requests.end()) ReturnFreedMemory();
         batch = end;
     }
     requests.clear();
