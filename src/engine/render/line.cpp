@@ -28,7 +28,9 @@ void Line::Draw(Painter& painter) {
 }
 
 void Line::Warm(Painter& painter) {
-    if (picture) painter.Pictures().Request(picture, painter.PixelsPerUnit() * PictureScale());
+    // Whole, for the segments that turn; the upright ones draw from it too.
+    const float pixelsPerUnit = painter.PixelsPerUnit() * PictureScale();
+    if (picture) painter.Pictures().Request(picture, PictureCache::Form::Whole, pixelsPerUnit);
 }
 
 bool Line::IsInSight(const Painter& painter) const {

@@ -87,6 +87,8 @@ public:
 private:
     bool CanSee(const Rect& area) const;
     void ApplyClip();
+    /// The raster of a picture drawn as it is under the current transform; `DrawRegion` takes no other.
+    const Raster& RasterToDraw(const Picture& picture, float pixelsPerUnit);
     void DrawRegion(const Raster& raster, const Rect& area, const Rect& uv, Color color, Blend blend);
 
     std::shared_ptr<SDL_Renderer> renderer;

@@ -42,6 +42,10 @@ const Texture& Painter::TextureOf(const Picture& picture, float pixelsPerUnit) {
     return picture ? pictures->Get(picture, Form::Whole, pixelsPerUnit).texture : none;
 }
 
+const Raster& Painter::RasterToDraw(const Picture& picture, float pixelsPerUnit) {
+    return pictures->Get(picture, PictureCache::FormToDraw(IsUpright(transform)), pixelsPerUnit);
+}
+
 void Painter::DrawRegion(const Raster& raster, const Rect& area, const Rect& uv, Color color, Blend blend) {
     // Turned patches would meet with hairline cracks where one patch's corner lies on another's edge.
     if (!IsUpright(transform)) return DrawQuad(raster.texture, Portion(area, uv), uv, color, blend);
@@ -61,9 +65,7 @@ void Painter::Draw(const Picture& picture, Color color, Blend blend) {
 
 void Painter::Draw(const Picture& picture, const Rect& area, Color color, Blend blend) {
     if (!picture || color.a <= 0 || !CanSee(area)) return;
-    const Raster& raster = pictures->Get(picture, PictureCache::FormToDraw(IsUpright(transform)),
-                                         PixelsPerUnit() * Stretch(picture, area));
-    DrawRegion(raster, area, kWholeTexture, color, blend);
+    DrawRegion(RasterToDraw(picture, PixelsPerUnit() * Stretch(picture, area)), area, kWholeTexture, color, blend);
 }
 
 void Painter::DrawSliced(const Picture& picture, const Rect& area, float borderScale, Color color) {
@@ -93,8 +95,7 @@ void Painter::DrawTiled(const Picture& picture, const Rect& area, const Rect& ti
     const bool tilesShow = std::min(size.x, size.y) * SmallestScale(transform) >= kSmallestTilePixels;
     if (!picture || color.a <= 0 || !HasArea(shown) || !tilesShow) return;
 
-    const Raster& raster = pictures->Get(picture, PictureCache::FormToDraw(IsUpright(transform)),
-                                         PixelsPerUnit() * Stretch(picture, tile));
+    const Raster& raster = RasterToDraw(picture, PixelsPerUnit() * Stretch(picture, tile));
     ForEachTile(shown, tile, [&](const Rect& copy, const Rect& uv) { DrawRegion(raster, copy, uv, color, blend); });
 }
 

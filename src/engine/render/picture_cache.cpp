@@ -120,6 +120,12 @@ PictureCache::Entry& PictureCache::Use(const Picture& picture, Form form, float 
     const Key key = {&picture.Source(), Settled(picture, form, step), step};
     const auto denser = entries.lower_bound(key);
     if (IsNear(denser, key, 0, kSharedSteps)) return Used(denser->second);
+    // A whole raster's patches map straight onto its texture, so one that is kept anyway serves as patches too.
+    if (key.form == Form::Patches) {
+        const Key whole = {key.picture, Form::Whole, key.step};
+        const auto wholeDenser = entries.lower_bound(whole);
+        if (IsNear(wholeDenser, whole, 0, kSharedSteps)) return Used(wholeDenser->second);
+    }
 
     // A sparser one that is still only asked for is made denser instead, and serves both.
     const auto sparser = denser == entries.begin() ? entries.end() : std::prev(denser);

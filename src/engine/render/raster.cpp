@@ -314,7 +314,6 @@ Raster RasteriseParts(const Picture& picture, float density) {
     Raster raster;
     std::vector<Bitmap> cuts;
     std::vector<PixelBox> padded;
-    int widest = 0;
     for (int part = Picture::kRootPart + 1; part < std::ssize(picture.Parts()); ++part) {
         const Bitmap layer = svg.Render(density, ("#" + picture.Parts()[part].name).c_str());
         const PixelBox ink = InkOf(layer);
@@ -322,10 +321,10 @@ Raster RasteriseParts(const Picture& picture, float density) {
         raster.cutouts.push_back({.part = part, .area = Portion(bounds, ink.Grown(1).UvIn(layer))});
         cuts.push_back(Crop(layer, ink));
         padded.push_back(PixelBox{0, 0, ink.Width(), ink.Height()}.Grown(kGutter));
-        widest = layer.width + 1 + 2 * kGutter;
     }
     if (cuts.empty()) return raster;
 
+    const int widest = static_cast<int>(bounds.Size().x * density) + 1 + 2 * kGutter;
     const std::vector<PixelBox> places = ShelveSmallest(padded, widest, raster.bitmap);
     for (size_t i = 0; i < cuts.size(); ++i) {
         const PixelBox place = places[i].Grown(-kGutter);

@@ -119,7 +119,8 @@ void TerrainArt::Warm(Painter& painter) {
     EnterObjectSpace(painter);
     PictureCache& cache = painter.Pictures();
     const float pixelsPerUnit = painter.PixelsPerUnit();
-    // The fill and the fading ends of the sides are shaded from corner to corner, which takes whole textures.
+    // The fill and the fading ends of the sides are shaded from corner to corner, which takes whole textures; the
+    // sides' whole texture serves their tiles too.
     for (const Picture& picture : {region.fill, region.side}) {
         cache.Request(picture, PictureCache::Form::Whole, pixelsPerUnit);
     }

@@ -170,8 +170,8 @@ TEST_F(RendererTest, ADensityFitsWhatThePictureIs) {
     }
 }
 
-// A big picture drawn as it is keeps only its patches that show, packed close, and looks just as it would whole,
-// upright at any offset and turned.
+// A big picture drawn as it is keeps only its patches that show, packed close, and looks just as it would whole at
+// any offset; drawn turned it must come whole, since turned patches crack apart.
 TEST_F(RendererTest, APackedPictureTakesLessAndLooksTheSame) {
     using Form = PictureCache::Form;
     const Picture backdrop = Picture::Load("regions/forest/near");
@@ -202,9 +202,12 @@ TEST_F(RendererTest, APackedPictureTakesLessAndLooksTheSame) {
         return size.x * size.y;
     };
     EXPECT_LT(area(Form::Patches), 0.85f * area(Form::Whole));
-    // A small picture has one raster for every kind of drawing.
+    // A small picture has one raster for every kind of drawing, and a big one kept whole serves as patches too.
     const Picture icon = Picture::Load("icons/heart");
     EXPECT_EQ(&cache.Get(icon, Form::Patches, 60).texture, &cache.Get(icon, Form::Whole, 60).texture);
+    const Picture far = Picture::Load("regions/forest/far");
+    const Texture* whole = &cache.Get(far, Form::Whole, 60).texture;
+    EXPECT_EQ(&cache.Get(far, Form::Patches, 60).texture, whole);
 }
 
 // A figure's parts lie side by side in its texture, apart and close together.
