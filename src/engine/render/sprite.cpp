@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/core/describe.h"
+#include "engine/core/time.h"
 #include "engine/render/geometry.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_cache.h"
 
 namespace engine {
 
-DESCRIBE(Sprite, BASE(Drawable), FIELDS(picture, flipX, flipY, additive, size, textureOffset));
+DESCRIBE(Sprite, BASE(Drawable), FIELDS(picture, flipX, flipY, additive, size, textureOffset, pulsePeriod, pulseAlpha));
 
 Rect Sprite::LocalBounds() const {
     const Rect own = picture.Bounds();
@@ -56,19 +57,33 @@ void Sprite::CopyLook(Sprite& source) {
     poses.assign(posed.begin(), posed.end());
 }
 
+void Sprite::OnEnable() {
+    pulseStart = Time::Now();
+}
+
+Color Sprite::ShownColor() const {
+    if (!(pulsePeriod > 0)) return color;
+    const float phase = Repeat(static_cast<float>(Time::Now() - pulseStart), pulsePeriod) / pulsePeriod;
+    const float depth = 1 - std::abs(2 * phase - 1);  // 0 at either end of a period, 1 halfway.
+    Color shown = color;
+    shown.a *= Lerp(1.0f, pulseAlpha, depth);
+    return shown;
+}
+
 void Sprite::Draw(Painter& painter) {
     EnterObjectSpace(painter);
     painter.SetTransform(painter.Transform() * Affine::From({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}));
 
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    const Color shown = ShownColor();
     if (picture.IsFigure()) {
-        painter.DrawFigure(picture, Poses(), color, blend);
+        painter.DrawFigure(picture, Poses(), shown, blend);
     } else if (size == Vec2{} && textureOffset == Vec2{}) {
-        painter.Draw(picture, color, blend);
+        painter.Draw(picture, shown, blend);
     } else if (picture.Slice() != Picture::Borders{}) {
-        painter.DrawSliced(picture, LocalBounds(), 1, color);
+        painter.DrawSliced(picture, LocalBounds(), 1, shown);
     } else {
-        painter.DrawTiled(picture, LocalBounds(), FirstTile(), color, blend);
+        painter.DrawTiled(picture, LocalBounds(), FirstTile(), shown, blend);
     }
 }
 

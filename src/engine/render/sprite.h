@@ -42,6 +42,11 @@ public:
     Vec2 size;
     /// Scrolls the picture within the sprite, wrapping round: raising x by 1 moves it left by its whole width.
     Vec2 textureOffset;
+    /// Every this many seconds since it was enabled, its alpha falls to `pulseAlpha` times its own and rises again, in
+    /// straight lines. It is worked out only when drawn, which keeps a crowd's glowing spells from needing an
+    /// animator each. 0 holds it still.
+    float pulsePeriod = 0;
+    float pulseAlpha = 1;
 
     /// The sprite's extent in its object's space, before flips.
     Rect LocalBounds() const;
@@ -61,11 +66,16 @@ public:
     void Warm(Painter& painter) override;
 
 private:
+    void OnEnable() override;
+
     Rect FirstTile() const;
+    /// Its colour with the pulse of the moment.
+    Color ShownColor() const;
 
     Picture posedPicture;
     LatePoser* latePoser = nullptr;
     std::vector<PartPose> poses;
+    double pulseStart = 0;
 };
 
 }  // namespace engine

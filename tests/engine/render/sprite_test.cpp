@@ -39,6 +39,19 @@ TEST_F(SpriteTest, BlendsAndAddsWithoutDarkFringes) {
     EXPECT_THAT(std::ranges::min(shot.pixels, {}, [](std::uint32_t pixel) { return pixel & 0xff; }), IsAbout(0xffffff));
 }
 
+TEST_F(SpriteTest, PulsesFromWhenItWasEnabled) {
+    const Ref<Sprite> sprite = SpawnSprite("Sprite: {pulsePeriod: 0.9, pulseAlpha: 0.5}", Square());
+    for (const std::uint32_t expected : {0xffffffU, 0x808080U, 0xffffffU, 0x808080U}) {
+        Shoot();
+        EXPECT_THAT(ColorAt({0, 0}), IsAbout(expected));
+        RunFor(0.45f);
+    }
+    sprite->SetEnabled(false);
+    sprite->SetEnabled(true);
+    Shoot();
+    EXPECT_THAT(ColorAt({0, 0}), IsAbout(0xffffff)) << "starts over";
+}
+
 TEST_F(SpriteTest, FlipsAndScrollsRoundItsPivot) {
     const Ref<Sprite> sprite = SpawnSprite("Sprite: {}", Svg("viewBox='0 0 400 400'", kRedBlueHalves));
     Shoot();

@@ -48,11 +48,13 @@ void ContactBook::Report(Kind kind, const std::vector<Pair>& pairs) {
         DeliverAll();
     }
     for (const Pair pair : pairs) {
-        if (!index.Find(pair.first) || !index.Find(pair.second)) continue;  // An earlier handler disabled it.
+        Presence* first = index.Find(pair.first);
+        Presence* second = first ? index.Find(pair.second) : nullptr;
+        if (!second) continue;  // An earlier handler disabled one of them.
         const auto place = std::lower_bound(book.begin(), book.end(), pair);
         const bool isNew = place == book.end() || *place != pair;
         if (isNew) book.insert(place, pair);
-        Post(isNew ? calls.enter : calls.stay, pair);
+        notices.push_back({isNew ? calls.enter : calls.stay, first->collider, second->collider});
         DeliverAll();
     }
 }
