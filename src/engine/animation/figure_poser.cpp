@@ -63,12 +63,13 @@ void FigurePoser::Bind() {
 }
 
 void FigurePoser::Pose(float time, float seconds) {
-    if (!figure) return;
     posedTime = time;
     sinceBegin += seconds;
     if (sinceBegin >= clip->blend) startPoses.clear();
-    // A crowd's figures are mostly off screen, and nothing has asked for their last pose yet.
-    if (Sprite* sprite = figure.Get(); !IsDueOn(*sprite)) sprite->PoseLater(*this);
+    // A crowd's figures are mostly off screen, and nothing has asked for their last pose yet: then the figure is
+    // not even looked up.
+    if (IsDue()) return;
+    if (Sprite* sprite = figure.Get()) sprite->PoseLater(*this);
 }
 
 void FigurePoser::ApplyPose() {

@@ -33,14 +33,15 @@ public:
 private:
     void Bind();
 
+    // What each update touches comes first.
     const Clip* clip = nullptr;
+    float sinceBegin = 0;
+    float posedTime = 0;
+    std::vector<PartPose> startPoses;
     Ref<Sprite> figure;
     Picture boundPicture;
     /// For each of the clip's channels, the part that it moves.
     std::vector<std::optional<int>> parts;
-    std::vector<PartPose> startPoses;
-    float sinceBegin = 0;
-    float posedTime = 0;
 };
 
 }  // namespace engine

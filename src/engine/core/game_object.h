@@ -17,8 +17,7 @@ enum class SceneId { None };
 /// A thing in a scene: a pose, a place in the hierarchy, and the components that make it what it is.
 class GameObject final : public Object {
 public:
-    std::string name;
-    std::string tag;
+    // `name` and `tag` are declared last, away from what a step reads.
 
     /// A new, empty, active object in the current scene.
     static Ref<GameObject> Create(std::string name, Vec2 position = {});
@@ -143,30 +142,35 @@ private:
     void RecordMotion(Vec2 shift, float turn);
     bool MovedInLastStep() const;
 
+    // What a walking crowd reads and writes in every step comes first, in the fewest cache lines.
     std::vector<Component*> components;
     std::vector<GameObject*> children;
     GameObject* parent = nullptr;
+    Vec2 localPosition;
+    Vec2 localScale{1, 1};
+    float localAngle = 0;
+    float localDepth = 0;
+    mutable Affine worldTransform;
+    /// One bit for each of the first components that may listen for moves: a move visits those alone, and so reads
+    /// nothing of the rest, which on a walking crowd lie far apart in memory. A new one may listen until asked.
+    std::uint32_t movesHeardBy = 0;
+    mutable bool poseIsStale = true;
+    bool activeInHierarchy = false;
+    /// Likewise, one bit for each kind of contact.
+    std::uint8_t contactsUnheard = 0;
+
+    StepMotion motion;
     SceneId scene = SceneId::None;
     int layer = 0;
     bool activeSelf = true;
-    bool activeInHierarchy = false;
     /// The root of a template, or of something still being built: nothing in it runs.
     bool dormant = true;
     bool kept = false;
     bool tornDown = false;
 
-    Vec2 localPosition;
-    Vec2 localScale{1, 1};
-    float localAngle = 0;
-    float localDepth = 0;
-    StepMotion motion;
-    mutable Affine worldTransform;
-    mutable bool poseIsStale = true;
-    /// One bit for each of the first components that may listen for moves: a move visits those alone, and so reads
-    /// nothing of the rest, which on a walking crowd lie far apart in memory. A new one may listen until asked.
-    std::uint32_t movesHeardBy = 0;
-    /// Likewise, one bit for each kind of contact.
-    std::uint8_t contactsUnheard = 0;
+public:
+    std::string name;
+    std::string tag;
 };
 
 // Searches of the whole world. They see active objects only, in a stable order.

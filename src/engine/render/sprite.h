@@ -15,11 +15,10 @@ class LatePoser {
 public:
     virtual void ApplyPose() = 0;
 
-    /// Whether that sprite will still ask this poser, so that asking it to again need not touch the sprite.
-    bool IsDueOn(const Sprite& sprite) const { return dueOn == &sprite; }
-
 protected:
     ~LatePoser() = default;
+    /// Whether a sprite will still ask this poser, so that asking it to again need not touch the sprite.
+    bool IsDue() const { return dueOn != nullptr; }
     /// For a poser that turns to another sprite, which may lie where a dead one did.
     void ForgetDue() { dueOn = nullptr; }
 
