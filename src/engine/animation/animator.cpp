@@ -115,9 +115,13 @@ void Animator::Update(float seconds) {
         return;
     }
     if (!current) return;  // An event deactivated the object.
-    const float clipTime = current->loops ? Repeat(time, current->length) : time;
-    if (poser) poser->Pose(clipTime, seconds);
-    settled = !current->loops && !current->next && time >= current->length && !(poser && poser->IsEasingIn());
+    if (poser) {
+        poseClock.time = current->loops ? Repeat(time, current->length) : time;
+        poseClock.sinceBegin += seconds;
+        // A crowd's figures are mostly off screen, and have not yet asked for the last pose.
+        if (!poseClock.IsIdle()) poser->Pose();
+    }
+    settled = !current->loops && !current->next && time >= current->length && !poseClock.isEasingIn;
     ApplyTracks();
 }
 
@@ -140,7 +144,7 @@ const Clip* Animator::ChooseNext() {
 
 void Animator::Enter(const Clip& clip) {
     // Most animators on a crowd only drive a field or two, and never need a poser.
-    if (!poser && !clip.channels.empty()) poser = std::make_unique<FigurePoser>();
+    if (!poser && !clip.channels.empty()) poser = std::make_unique<FigurePoser>(poseClock);
     if (poser) poser->Begin(clip, Owner(), current && speed > 0);
     current = &clip;
     time = 0;

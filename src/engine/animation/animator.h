@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/figure_poser.h"
 #include "engine/core/component.h"
 #include "engine/core/node.h"
 #include "engine/core/system.h"
 
 namespace engine {
 
-class FigurePoser;
 struct AnimationSet;
 struct Clip;
 struct Transition;
@@ -96,6 +96,7 @@ private:
     float time = 0;
     /// The state has played out, and its last values are in place.
     bool settled = false;
+    PoseClock poseClock;
     std::unique_ptr<FigurePoser> poser;  ///< Made by the first state that moves parts of a figure.
     std::size_t trackCount = 0;          ///< Those of the current state.
     std::array<BoundTrack, kHeldTracks> heldTracks;

@@ -51,9 +51,13 @@ void FigurePoser::Begin(const Clip& newClip, GameObject& object, bool easeIn) {
     }
     if (!figure) return;
     if (!isSameClip) Bind();
-    sinceBegin = 0;
-    startPoses.clear();
-    if (easeIn && clip->blend > 0) startPoses.assign(figure->Poses().begin(), figure->Poses().end());
+    clock.sinceBegin = 0;
+    SetStartPoses(easeIn && clip->blend > 0 ? figure->Poses() : std::span<const PartPose>{});
+}
+
+void FigurePoser::SetStartPoses(std::span<const PartPose> poses) {
+    startPoses.assign(poses.begin(), poses.end());
+    clock.isEasingIn = !startPoses.empty();
 }
 
 void FigurePoser::Bind() {
@@ -62,14 +66,13 @@ void FigurePoser::Bind() {
     for (const PoseChannel& channel : clip->channels) parts.push_back(boundPicture.FindPart(channel.part));
 }
 
-void FigurePoser::Pose(float time, float seconds) {
-    posedTime = time;
-    sinceBegin += seconds;
-    if (sinceBegin >= clip->blend) startPoses.clear();
-    // A crowd's figures are mostly off screen, and nothing has asked for their last pose yet: then the figure is
-    // not even looked up.
+void FigurePoser::Pose() {
+    if (clock.sinceBegin >= clip->blend) SetStartPoses({});
     if (IsDue()) return;
-    if (Sprite* sprite = figure.Get()) sprite->PoseLater(*this);
+    if (Sprite* sprite = figure.Get()) {
+        sprite->PoseLater(*this);
+        clock.isDue = true;
+    }
 }
 
 void FigurePoser::ApplyPose() {
@@ -80,12 +83,12 @@ void FigurePoser::ApplyPose() {
     for (int part = 0; part < std::ssize(poses); ++part) poses[part] = boundPicture.RestPose(part);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const PoseChannel& channel = clip->channels[i];
-        if (parts[i]) ChannelOf(poses[*parts[i]], channel.kind) = channel.keys.Evaluate(posedTime);
+        if (parts[i]) ChannelOf(poses[*parts[i]], channel.kind) = channel.keys.Evaluate(clock.time);
     }
 
-    if (startPoses.size() != poses.size()) startPoses.clear();
+    if (startPoses.size() != poses.size()) SetStartPoses({});
     for (std::size_t part = 0; part < startPoses.size(); ++part) {
-        poses[part] = Blend(startPoses[part], poses[part], Eased(Ease::Out, sinceBegin / clip->blend));
+        poses[part] = Blend(startPoses[part], poses[part], Eased(Ease::Out, clock.sinceBegin / clip->blend));
     }
 }
 

@@ -21,14 +21,14 @@ Rect Sprite::LocalBounds() const {
 }
 
 void Sprite::PoseLater(LatePoser& poser) {
-    if (latePoser) latePoser->dueOn = nullptr;
+    if (latePoser) latePoser->Release();
     latePoser = &poser;
     poser.dueOn = this;
 }
 
 std::span<PartPose> Sprite::Poses() {
     if (LatePoser* poser = std::exchange(latePoser, nullptr)) {
-        poser->dueOn = nullptr;
+        poser->Release();
         poser->ApplyPose();
     }
     if (posedPicture != picture) {

@@ -20,10 +20,17 @@ protected:
     /// Whether a sprite will still ask this poser, so that asking it to again need not touch the sprite.
     bool IsDue() const { return dueOn != nullptr; }
     /// For a poser that turns to another sprite, which may lie where a dead one did.
-    void ForgetDue() { dueOn = nullptr; }
+    void ForgetDue() { Release(); }
+    /// No sprite will ask any more, until the poser asks to be asked again.
+    virtual void OnReleased() {}
 
 private:
     friend class Sprite;
+
+    void Release() {
+        dueOn = nullptr;
+        OnReleased();
+    }
 
     const Sprite* dueOn = nullptr;
 };
