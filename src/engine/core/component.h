@@ -111,8 +111,8 @@ private:
 
     enum Step : std::uint8_t { kPhysicsStep = 1, kFrame = 2, kLateFrame = 4 };
 
-    GameObject* owner = nullptr;
-    const TypeInfo* description = nullptr;
+    // The flags come first, where they fill the gap after the base's slot number, so that a component's own fields
+    // start early enough for the first of them to share its first cache line.
     std::uint8_t unusedSteps = 0;
     std::uint8_t ignoredContacts = 0;  ///< One bit for each kind of contact that it does not handle.
     bool enabled = true;
@@ -123,6 +123,8 @@ private:
     bool started = false;
     bool tornDown = false;
     bool hasRoutines = false;
+    GameObject* owner = nullptr;
+    const TypeInfo* description = nullptr;
 };
 
 }  // namespace engine

@@ -142,7 +142,11 @@ private:
     void RecordMotion(Vec2 shift, float turn);
     bool MovedInLastStep() const;
 
-    // What a walking crowd reads and writes in every step comes first, in the fewest cache lines.
+    // What a walking crowd reads and writes in every step comes first, in the fewest cache lines; the first field
+    // fills the gap after the base's slot number.
+    /// One bit for each of the first components that may listen for moves: a move visits those alone, and so reads
+    /// nothing of the rest, which on a walking crowd lie far apart in memory. A new one may listen until asked.
+    std::uint32_t movesHeardBy = 0;
     std::vector<Component*> components;
     std::vector<GameObject*> children;
     GameObject* parent = nullptr;
@@ -151,17 +155,14 @@ private:
     float localAngle = 0;
     float localDepth = 0;
     mutable Affine worldTransform;
-    /// One bit for each of the first components that may listen for moves: a move visits those alone, and so reads
-    /// nothing of the rest, which on a walking crowd lie far apart in memory. A new one may listen until asked.
-    std::uint32_t movesHeardBy = 0;
     mutable bool poseIsStale = true;
     bool activeInHierarchy = false;
     /// Likewise, one bit for each kind of contact.
     std::uint8_t contactsUnheard = 0;
+    int layer = 0;
 
     StepMotion motion;
     SceneId scene = SceneId::None;
-    int layer = 0;
     bool activeSelf = true;
     /// The root of a template, or of something still being built: nothing in it runs.
     bool dormant = true;
