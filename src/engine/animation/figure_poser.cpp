@@ -67,12 +67,12 @@ void FigurePoser::Bind() {
 }
 
 void FigurePoser::Pose() {
+    Sprite* sprite = figure.Get();
+    if (!sprite) return;  // A figure that has gone keeps its last easing, and its animator never settles.
     if (clock.sinceBegin >= clip->blend) SetStartPoses({});
     if (IsDue()) return;
-    if (Sprite* sprite = figure.Get()) {
-        sprite->PoseLater(*this);
-        clock.isDue = true;
-    }
+    sprite->PoseLater(*this);
+    clock.isDue = true;
 }
 
 void FigurePoser::ApplyPose() {

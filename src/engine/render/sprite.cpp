@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/curve.h"
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
 #include "engine/render/geometry.h"
@@ -64,7 +65,8 @@ void Sprite::OnEnable() {
 Color Sprite::ShownColor() const {
     if (!(pulsePeriod > 0)) return color;
     const float phase = Repeat(static_cast<float>(Time::Now() - pulseStart), pulsePeriod) / pulsePeriod;
-    const float depth = 1 - std::abs(2 * phase - 1);  // 0 at either end of a period, 1 halfway.
+    // 0 at either end of a period and 1 halfway, easing in and out of both turns.
+    const float depth = Eased(Ease::Smooth, 1 - std::abs(2 * phase - 1));
     Color shown = color;
     shown.a *= Lerp(1.0f, pulseAlpha, depth);
     return shown;

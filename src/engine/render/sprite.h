@@ -48,9 +48,9 @@ public:
     Vec2 size;
     /// Scrolls the picture within the sprite, wrapping round: raising x by 1 moves it left by its whole width.
     Vec2 textureOffset;
-    /// Every this many seconds since it was enabled, its alpha falls to `pulseAlpha` times its own and rises again, in
-    /// straight lines. It is worked out only when drawn, which keeps a crowd's glowing spells from needing an
-    /// animator each. 0 holds it still.
+    /// Every this many seconds since it was enabled, its alpha falls smoothly to `pulseAlpha` times its own and rises
+    /// again. It is worked out only when drawn, which keeps a crowd's glowing spells from needing an animator each.
+    /// 0 holds it still.
     float pulsePeriod = 0;
     float pulseAlpha = 1;
 

@@ -41,10 +41,13 @@ TEST_F(SpriteTest, BlendsAndAddsWithoutDarkFringes) {
 
 TEST_F(SpriteTest, PulsesFromWhenItWasEnabled) {
     const Ref<Sprite> sprite = SpawnSprite("Sprite: {pulsePeriod: 0.9, pulseAlpha: 0.5}", Square());
-    for (const std::uint32_t expected : {0xffffffU, 0x808080U, 0xffffffU, 0x808080U}) {
+    // A sixth of the way in, an eased dip has gone a quarter of its depth, where a straight one would be at a third.
+    const std::array<std::pair<float, std::uint32_t>, 5> kSeconds{
+        {{0, 0xffffff}, {0.15f, 0xdedede}, {0.3f, 0x808080}, {0.3f, 0xdedede}, {0.6f, 0x808080}}};
+    for (const auto& [seconds, expected] : kSeconds) {
+        RunFor(seconds);
         Shoot();
-        EXPECT_THAT(ColorAt({0, 0}), IsAbout(expected));
-        RunFor(0.45f);
+        EXPECT_THAT(ColorAt({0, 0}), IsAbout(expected)) << seconds;
     }
     sprite->SetEnabled(false);
     sprite->SetEnabled(true);
