@@ -156,6 +156,8 @@ private:
     float localDepth = 0;
     mutable Affine worldTransform;
     mutable bool poseIsStale = true;
+    /// A child's pose has been worked out since the last move marked them all stale.
+    mutable bool hasFreshChild = false;
     bool activeInHierarchy = false;
     /// Likewise, one bit for each kind of contact.
     std::uint8_t contactsUnheard = 0;

@@ -65,6 +65,7 @@ const Affine& GameObject::RefreshPose() const {
     const Affine local = Affine::From(localPosition, localAngle, localScale);
     worldTransform = parent ? parent->WorldTransform() * local : local;
     poseIsStale = false;
+    if (parent) parent->hasFreshChild = true;
     return worldTransform;
 }
 
@@ -72,6 +73,8 @@ void GameObject::MarkMoved() {
     if (std::exchange(poseIsStale, true)) return;  // Then everything below is stale already.
     // A walking crowd moves every step, and most of what hangs on it does not care.
     if (movesHeardBy != 0 || components.size() > kMoveBits) TellMoved();
+    // What hangs on a walking crowd is seldom looked at between two steps, and need not be visited again.
+    if (!std::exchange(hasFreshChild, false)) return;
     for (GameObject* child : children) child->MarkMoved();
 }
 

@@ -148,6 +148,31 @@ TEST_F(Contacts, AFastTriggerCutsAThinRopeButATeleportDoesNot) {
     EXPECT_THAT(LogOf(rope).entries, ElementsAre("trigger enter Bullet", "trigger exit Bullet"));
 }
 
+TEST_F(Contacts, AStrollerMeetsTriggersThatMoveOrHaveJustStoppedAndARunnerOneThatItPassesBetweenSteps) {
+    const Thing stroller = Make("Stroller", kFloater);
+    const Thing post = Make("Post", "at: [3, 0], " + kZone);
+    const Thing drifter = Make("Drifter", "at: [6, 0], " + kZone);
+    const Thing runner = Make("Runner", "at: [-5.85, 5], Body: {gravityScale: 0}, CircleCollider: {radius: 0.1}");
+    const std::string blade = "EdgeCollider: {isTrigger: true, points: [[0, -1], [0, 1]]}";
+    Make("Sweeper", "at: [0, 5], " + blade);
+    // Slower, and never within the searched rim of the blade at the end of a step.
+    const Thing creeper = Make("Creeper", "at: [-1.785, -5], Body: {gravityScale: 0}, CircleCollider: {radius: 0.05}");
+    Make("Blade", "at: [0, -5], " + blade);
+    for (int step = 0; step < 120; ++step) {
+        stroller->Translate({0.05f, 0});
+        drifter->Translate({-0.02f, 0});
+        if (step < 3) post->Translate({0.1f, 0});
+        runner->Translate({1.3f, 0});
+        creeper->Translate({0.18f, 0});
+        for (const char* moving : {"Sweeper", "Blade"}) FindByName(moving)->Translate({0.01f, 0});
+        RunSteps();
+    }
+    EXPECT_THAT(LogOf(stroller).entries, ElementsAre("trigger enter Post", "trigger enter Drifter", "trigger exit Post",
+                                                     "trigger exit Drifter"));
+    EXPECT_THAT(LogOf(runner).entries, ElementsAre("trigger enter Sweeper", "trigger exit Sweeper"));
+    EXPECT_THAT(LogOf(creeper).entries, ElementsAre("trigger enter Blade", "trigger exit Blade"));
+}
+
 TEST_F(Contacts, OnlyAChildTriggerReportsUnderABodyThatIsNotSimulated) {
     const Thing target = Make("Target", kFloater);
     const Thing rusher = Make("Rusher", R"(Body: {simulated: false}, BoxCollider: {}, CircleCollider: {isTrigger: true},

@@ -64,6 +64,19 @@ TEST_F(Queries, ALookerSeesPastItsOwnCollidersButNotPastItsParts) {
     EXPECT_EQ(seen(Physics::Raycast({}, kLeft, INFINITY, kRayLayers, looker.Get())), "nothing");
 }
 
+TEST_F(Queries, APartFollowsEveryMoveOfWhatItHangsOnWhetherOrNotItWasSeenBetween) {
+    const Thing holder =
+        Make("Holder", "children: {Arm: {at: [1, 0], children: {Hand: {at: [1, 0], BoxCollider: {}}}}}");
+    const auto handAt = [] { return Physics::Raycast({-10, 0}, kRight, INFINITY).point.x + 0.5f; };
+    for (const float x : {0.0f, 4.0f, -3.0f}) {
+        holder->SetPosition({x - 1, 0});
+        holder->SetPosition({x, 0});
+        EXPECT_NEAR(handAt(), x + 2, 1e-4);
+        holder->SetPosition({x + 1, 0});
+        EXPECT_NEAR(handAt(), x + 3, 1e-4);
+    }
+}
+
 TEST_F(Queries, ACheckAnswersAsTheOverlapDoes) {
     const Thing floor = MakeFloor();
     const Thing rope = Make("Rope", "at: [0, 2], EdgeCollider: {isTrigger: true}");

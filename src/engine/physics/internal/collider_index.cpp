@@ -29,6 +29,7 @@ void ColliderIndex::Remove(Presence& presence) {
     DropLeaves(presence);
     if (presence.isStale) std::erase(stale, &presence);
     if (presence.hasChanged) std::erase(changed, &presence);
+    if (presence.isShelvedAsMoving) std::erase(movingTriggers, &presence);
     presences.erase(std::uint64_t{presence.id});
 }
 
@@ -44,6 +45,15 @@ void ColliderIndex::MarkStale(Presence& presence) {
 void ColliderIndex::Refresh() {
     for (Presence* presence : stale) Refresh(*presence);
     stale.clear();
+}
+
+void ColliderIndex::SettleTriggers() {
+    std::erase_if(movingTriggers, [this](Presence* trigger) {
+        if (trigger->hasChanged) return false;
+        trigger->isShelvedAsMoving = false;
+        Shelve(*trigger);
+        return true;
+    });
 }
 
 void ColliderIndex::FinishStep() {
@@ -77,19 +87,26 @@ void ColliderIndex::Refresh(Presence& presence) {
     Shelve(presence);
 }
 
-b2DynamicTree& ColliderIndex::TreeFor(const Collider& collider) {
-    const int layer = collider.Owner().Layer();
+b2DynamicTree& ColliderIndex::TreeFor(const Presence& presence) {
+    const int layer = presence.collider.Owner().Layer();
+    const bool isTrigger = presence.collider.IsTrigger();
+    const bool isMoving = isTrigger && presence.hasChanged;
     for (Shelf& shelf : shelves) {
-        if (shelf.layer == layer && shelf.holdsTriggers == collider.IsTrigger()) return shelf.tree;
+        if (shelf.layer == layer && shelf.holdsTriggers == isTrigger && shelf.holdsMovers == isMoving) {
+            return shelf.tree;
+        }
     }
     Shelf& shelf = shelves.emplace_back();
     shelf.layer = layer;
-    shelf.holdsTriggers = collider.IsTrigger();
+    shelf.holdsTriggers = isTrigger;
+    shelf.holdsMovers = isMoving;
     return shelf.tree;
 }
 
 void ColliderIndex::Shelve(Presence& presence) {
-    b2DynamicTree& tree = TreeFor(presence.collider);
+    const bool isMoving = presence.collider.IsTrigger() && presence.hasChanged;
+    if (isMoving && !std::exchange(presence.isShelvedAsMoving, true)) movingTriggers.push_back(&presence);
+    b2DynamicTree& tree = TreeFor(presence);
     for (Leaf& leaf : presence.leaves) {
         const b2AABB bounds = leaf.piece.Bounds(presence.pose);
         if (leaf.tree == &tree) {

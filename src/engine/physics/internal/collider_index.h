@@ -14,7 +14,8 @@ namespace engine::physics {
 /// It looks only at colliders that were reported as changed, so those at rest cost nothing.
 class ColliderIndex {
 public:
-    enum class Kinds { All, Triggers };
+    /// Moving triggers are the ones that changed in the current step.
+    enum class Kinds { All, Triggers, RestingTriggers };
 
     Presence& Add(Collider& collider);
     void Remove(Presence& presence);
@@ -27,6 +28,8 @@ public:
 
     /// The colliders that have changed since the last step.
     const std::vector<Presence*>& Changed() const { return changed; }
+    /// Files the triggers that have not moved in this step with the resting ones again.
+    void SettleTriggers();
     void FinishStep();
 
     void ForEach(FunctionRef<void(Presence&)> visit) {
@@ -58,7 +61,7 @@ public:
             }
         };
         for (const Shelf& shelf : shelves) {
-            if (!layers.Has(shelf.layer) || (kinds == Kinds::Triggers && !shelf.holdsTriggers)) continue;
+            if (!layers.Has(shelf.layer) || !shelf.Holds(kinds)) continue;
             Visitor visitor{shelf.tree, found};
             shelf.tree.Query(&visitor, area);
             if (visitor.hasFound) return true;
@@ -68,13 +71,19 @@ public:
 
 private:
     /// The solids or the triggers of one layer. Kept apart, a crowd costs nothing to those who are not looking for it.
+    /// Moving triggers have shelves of their own, since they look for what they touch themselves.
     struct Shelf {
         int layer = 0;
         bool holdsTriggers = false;
+        bool holdsMovers = false;
         b2DynamicTree tree;
+
+        bool Holds(Kinds kinds) const {
+            return kinds == Kinds::All || (holdsTriggers && (kinds == Kinds::Triggers || !holdsMovers));
+        }
     };
 
-    b2DynamicTree& TreeFor(const Collider& collider);
+    b2DynamicTree& TreeFor(const Presence& presence);
     /// Files the leaves where they now belong.
     void Shelve(Presence& presence);
     void Refresh(Presence& presence);
@@ -85,6 +94,7 @@ private:
     std::unordered_map<std::uint64_t, Presence> presences;
     std::vector<Presence*> stale;
     std::vector<Presence*> changed;
+    std::vector<Presence*> movingTriggers;
     std::uint64_t lastId = 0;
 };
 

@@ -56,6 +56,7 @@ struct Presence {
     bool needsShapes = true;  ///< It has changed in more than its pose.
     bool hasChanged = false;  ///< It has changed since the last step, so its contacts must be looked for again.
     bool hasEverMoved = false;
+    bool isShelvedAsMoving = false;          ///< It is listed with the moving triggers.
     std::optional<b2Transform> steppedPose;  ///< Where the last step left it.
     /// Kept with the rest, which a step has just read, rather than in a table of the simulation's own.
     std::optional<Solid> solid;
