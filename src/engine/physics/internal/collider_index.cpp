@@ -9,6 +9,8 @@ namespace {
 
 /// A scale that differs by less has only picked up rounding on its way to a new parent.
 constexpr float kLeastRescale = 1e-4f;
+/// A longer shift is a jump to a new place, and says nothing of where the collider goes next.
+constexpr float kLongestGlide = 1.5f;
 
 bool IsDormant(const Collider& collider, const Body* body) {
     if (!HasSanePose(collider.Owner())) return true;
@@ -76,6 +78,7 @@ void ColliderIndex::Refresh(Presence& presence) {
         presence.needsShapes = true;
         return;
     }
+    const b2Vec2 lastPlace = presence.pose.p;
     presence.pose = PoseOf(object);
     if (const auto& before = presence.steppedPose) {
         presence.hasEverMoved |= before->p != presence.pose.p || before->q.GetXAxis() != presence.pose.q.GetXAxis();
@@ -84,7 +87,8 @@ void ColliderIndex::Refresh(Presence& presence) {
         DropLeaves(presence);
         GrowLeaves(presence);
     }
-    Shelve(presence);
+    const b2Vec2 shift = presence.pose.p - lastPlace;
+    Shelve(presence, shift.Length() <= kLongestGlide ? shift : b2Vec2_zero);
 }
 
 b2DynamicTree& ColliderIndex::TreeFor(const Presence& presence) {
@@ -103,14 +107,14 @@ b2DynamicTree& ColliderIndex::TreeFor(const Presence& presence) {
     return shelf.tree;
 }
 
-void ColliderIndex::Shelve(Presence& presence) {
+void ColliderIndex::Shelve(Presence& presence, b2Vec2 shift) {
     const bool isMoving = presence.collider.IsTrigger() && presence.hasChanged;
     if (isMoving && !std::exchange(presence.isShelvedAsMoving, true)) movingTriggers.push_back(&presence);
     b2DynamicTree& tree = TreeFor(presence);
     for (Leaf& leaf : presence.leaves) {
         const b2AABB bounds = leaf.piece.Bounds(presence.pose);
         if (leaf.tree == &tree) {
-            tree.MoveProxy(leaf.proxy, bounds, b2Vec2_zero);
+            tree.MoveProxy(leaf.proxy, bounds, shift);
             continue;
         }
         if (leaf.tree) leaf.tree->DestroyProxy(leaf.proxy);

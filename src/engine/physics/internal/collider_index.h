@@ -84,8 +84,9 @@ private:
     };
 
     b2DynamicTree& TreeFor(const Presence& presence);
-    /// Files the leaves where they now belong.
-    void Shelve(Presence& presence);
+    /// Files the leaves where they now belong. Their boxes stretch the way that the collider has just moved, so
+    /// that a walker is not filed anew at every step.
+    void Shelve(Presence& presence, b2Vec2 shift = b2Vec2_zero);
     void Refresh(Presence& presence);
     void GrowLeaves(Presence& presence);
     void DropLeaves(Presence& presence);
