@@ -11,6 +11,8 @@ namespace {
 
 /// Less than this is rounding, picked up on the way through a parent's pose.
 constexpr float kLeastLift = 1e-4f;
+/// A longer shift is a jump to a new place, and says nothing of where the body goes next.
+constexpr float kLongestGlide = 1.5f;
 
 b2BodyType TwinType(BodyType type) {
     return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -21,6 +23,22 @@ b2Body& MakeTwin(const GameObject& object, b2World& world) {
     definition.position = SaneOrZero(object.Position());
     definition.angle = Radians(object.Angle());
     return *world.CreateBody(&definition);
+}
+
+/// Box2D takes a pose that is set as a jump, and would file a walker's fixtures anew every few steps. Telling its
+/// broad phase first which way they are going stretches their boxes along the way, as for a body that it moves.
+void ForeseeGlide(b2Body& twin, const b2Transform& pose, b2Vec2 shift) {
+    if (!twin.IsEnabled()) return;  // Then it has nothing filed.
+    auto& broadPhase = const_cast<b2BroadPhase&>(twin.GetWorld()->GetContactManager().m_broadPhase);
+    for (b2Fixture* fixture = twin.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            // The proxy's number is reached through its box, its first member.
+            const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture->GetAABB(child));
+            b2AABB bounds;
+            fixture->GetShape()->ComputeAABB(&bounds, pose, child);
+            broadPhase.MoveProxy(proxy.proxyId, bounds, shift);
+        }
+    }
 }
 
 }  // namespace
@@ -48,7 +66,11 @@ b2Vec2 Rigid::Place() {
     // A new type drops the contacts; setting the pose has Box2D find them again before the body can fall.
     if (!changesType && object.Position() == knownPosition && object.Angle() == knownAngle) return b2Vec2_zero;
     const b2Vec2 shift = ToBox2D(object.Position()) - twin.GetPosition();
-    twin.SetTransform(ToBox2D(object.Position()), Radians(object.Angle()));
+    const float angle = Radians(object.Angle());
+    if (!changesType && shift.Length() <= kLongestGlide) {
+        ForeseeGlide(twin, {ToBox2D(object.Position()), b2Rot(angle)}, shift);
+    }
+    twin.SetTransform(ToBox2D(object.Position()), angle);
     wasLifted = std::abs(shift.y) > kLeastLift;
     RememberPose();
     return shift;
