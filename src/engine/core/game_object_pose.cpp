@@ -73,7 +73,8 @@ void GameObject::MarkMoved() {
     if (std::exchange(poseIsStale, true)) return;  // Then everything below is stale already.
     // A walking crowd moves every step, and most of what hangs on it does not care.
     if (movesHeardBy != 0 || components.size() > kMoveBits) TellMoved();
-    // What hangs on a walking crowd is seldom looked at between two steps, and need not be visited again.
+    // A child whose pose nobody has read since it was last marked is stale still, and so is all below it: what hangs
+    // on a walking crowd unseen costs nothing.
     if (!std::exchange(hasFreshChild, false)) return;
     for (GameObject* child : children) child->MarkMoved();
 }

@@ -173,6 +173,57 @@ TEST_F(Contacts, AStrollerMeetsTriggersThatMoveOrHaveJustStoppedAndARunnerOneTha
     EXPECT_THAT(LogOf(creeper).entries, ElementsAre("trigger enter Blade", "trigger exit Blade"));
 }
 
+// A slow trigger and a fast solid cross at right angles half way through a step. That step is the same in every run;
+// what differs is how the trigger came to its start, and whether a ray was cast while it was on its way.
+TEST_F(Contacts, ACrossingIsSeenWhateverTheTriggerDidInTheStepsBefore) {
+    const auto cross = [&](int movingSteps, bool looks) {
+        const Thing bullet = Make("Bullet", "at: [-0.5, 20], CircleCollider: {radius: 0.02}");
+        const Thing drone = Make("Drone", fmt::format("at: [0, {}], CircleCollider: {{isTrigger: true, radius: 0.02}}",
+                                                      -0.15f - 0.3f * static_cast<float>(movingSteps)));
+        RunSteps(3);
+        for (int step = 0; step < movingSteps; ++step) {
+            drone->Translate({0, looks ? 0.1f : 0.3f});
+            if (looks) Physics::Raycast({5, 5}, kRight, 1);
+            if (looks) drone->Translate({0, 0.2f});
+            if (step == movingSteps - 1) bullet->SetPosition({-0.5f, 0});
+            RunSteps();
+        }
+        if (movingSteps == 0) {
+            bullet->SetPosition({-0.5f, 0});
+            RunSteps();
+        }
+        bullet->SetPosition({0.5f, 0});
+        drone->SetPosition({0, 0.15f});
+        RunSteps();
+        drone->SetPosition({0, 20});
+        RunSteps();
+        const std::vector<std::string> log = LogOf(bullet).entries;
+        bullet->Destroy();
+        drone->Destroy();
+        RunSteps();
+        return log;
+    };
+    EXPECT_THAT(cross(0, false), ElementsAre("trigger enter Drone", "trigger exit Drone"));
+    for (const int movingSteps : {3, 4, 5, 6}) {
+        for (const bool looks : {false, true}) {
+            EXPECT_THAT(cross(movingSteps, looks), ElementsAre("trigger enter Drone", "trigger exit Drone"))
+                << movingSteps << " steps, " << (looks ? "looked on the way" : "unseen");
+        }
+    }
+}
+
+// A trigger on a body that is not simulated has no place in the index until it is woken, and has not come from the
+// origin then.
+TEST_F(Contacts, AWokenTriggerHasNotSweptInFromTheOrigin) {
+    const Thing wall = Make("Wall", "at: [0.5, 0], Body: {type: Kinematic}, EdgeCollider: {points: [[0, -1], [0, 1]]}");
+    const Thing sensor =
+        Make("Sensor", "at: [1, 0], Body: {simulated: false}, CircleCollider: {isTrigger: true, radius: 0.1}");
+    RunSteps(2);
+    BodyOf(sensor).SetSimulated(true);
+    RunSteps(2);
+    EXPECT_THAT(LogOf(wall).entries, IsEmpty());
+}
+
 TEST_F(Contacts, OnlyAChildTriggerReportsUnderABodyThatIsNotSimulated) {
     const Thing target = Make("Target", kFloater);
     const Thing rusher = Make("Rusher", R"(Body: {simulated: false}, BoxCollider: {}, CircleCollider: {isTrigger: true},

@@ -9,13 +9,20 @@ namespace {
 
 /// A scale that differs by less has only picked up rounding on its way to a new parent.
 constexpr float kLeastRescale = 1e-4f;
-/// A longer shift is a jump to a new place, and says nothing of where the collider goes next.
-constexpr float kLongestGlide = 1.5f;
 
 bool IsDormant(const Collider& collider, const Body* body) {
     if (!HasSanePose(collider.Owner())) return true;
     if (!body || body->IsSimulated()) return false;
     return !collider.IsTrigger() || &body->Owner() == &collider.Owner();
+}
+
+/// The box of a leaf over the whole step, so that a search for what it passed on the way finds it wherever it ended.
+b2AABB SweptBox(const Leaf& leaf) {
+    const Presence& presence = *leaf.owner;
+    const b2AABB now = leaf.piece.Bounds(presence.pose);
+    if (presence.Travel() == b2Vec2_zero) return now;
+    const b2AABB before = leaf.piece.Bounds(*presence.steppedPose);
+    return {b2Min(now.lowerBound, before.lowerBound), b2Max(now.upperBound, before.upperBound)};
 }
 
 }  // namespace
@@ -31,7 +38,7 @@ void ColliderIndex::Remove(Presence& presence) {
     DropLeaves(presence);
     if (presence.isStale) std::erase(stale, &presence);
     if (presence.hasChanged) std::erase(changed, &presence);
-    if (presence.isShelvedAsMoving) std::erase(movingTriggers, &presence);
+    if (presence.isShelvedAsChanged) std::erase(changedTriggers, &presence);
     presences.erase(std::uint64_t{presence.id});
 }
 
@@ -50,9 +57,9 @@ void ColliderIndex::Refresh() {
 }
 
 void ColliderIndex::SettleTriggers() {
-    std::erase_if(movingTriggers, [this](Presence* trigger) {
+    std::erase_if(changedTriggers, [this](Presence* trigger) {
         if (trigger->hasChanged) return false;
-        trigger->isShelvedAsMoving = false;
+        trigger->isShelvedAsChanged = false;
         Shelve(*trigger);
         return true;
     });
@@ -61,7 +68,8 @@ void ColliderIndex::SettleTriggers() {
 void ColliderIndex::FinishStep() {
     for (Presence* presence : changed) {
         presence->hasChanged = false;
-        presence->steppedPose = presence->pose;
+        // A collider that wakes comes from nowhere, not from where it was made.
+        presence->steppedPose = presence->leaves.empty() ? std::nullopt : std::optional(presence->pose);
     }
     changed.clear();
 }
@@ -88,31 +96,31 @@ void ColliderIndex::Refresh(Presence& presence) {
         GrowLeaves(presence);
     }
     const b2Vec2 shift = presence.pose.p - lastPlace;
-    Shelve(presence, shift.Length() <= kLongestGlide ? shift : b2Vec2_zero);
+    Shelve(presence, shift.Length() <= kLongestTravel ? shift : b2Vec2_zero);
 }
 
 b2DynamicTree& ColliderIndex::TreeFor(const Presence& presence) {
     const int layer = presence.collider.Owner().Layer();
     const bool isTrigger = presence.collider.IsTrigger();
-    const bool isMoving = isTrigger && presence.hasChanged;
+    const bool isChanged = isTrigger && presence.hasChanged;
     for (Shelf& shelf : shelves) {
-        if (shelf.layer == layer && shelf.holdsTriggers == isTrigger && shelf.holdsMovers == isMoving) {
+        if (shelf.layer == layer && shelf.holdsTriggers == isTrigger && shelf.holdsChanged == isChanged) {
             return shelf.tree;
         }
     }
     Shelf& shelf = shelves.emplace_back();
     shelf.layer = layer;
     shelf.holdsTriggers = isTrigger;
-    shelf.holdsMovers = isMoving;
+    shelf.holdsChanged = isChanged;
     return shelf.tree;
 }
 
 void ColliderIndex::Shelve(Presence& presence, b2Vec2 shift) {
-    const bool isMoving = presence.collider.IsTrigger() && presence.hasChanged;
-    if (isMoving && !std::exchange(presence.isShelvedAsMoving, true)) movingTriggers.push_back(&presence);
+    const bool isChanged = presence.collider.IsTrigger() && presence.hasChanged;
+    if (isChanged && !std::exchange(presence.isShelvedAsChanged, true)) changedTriggers.push_back(&presence);
     b2DynamicTree& tree = TreeFor(presence);
     for (Leaf& leaf : presence.leaves) {
-        const b2AABB bounds = leaf.piece.Bounds(presence.pose);
+        const b2AABB bounds = SweptBox(leaf);
         if (leaf.tree == &tree) {
             tree.MoveProxy(leaf.proxy, bounds, shift);
             continue;

@@ -14,8 +14,8 @@ namespace engine::physics {
 /// It looks only at colliders that were reported as changed, so those at rest cost nothing.
 class ColliderIndex {
 public:
-    /// Moving triggers are the ones that changed in the current step.
-    enum class Kinds { All, Triggers, RestingTriggers };
+    /// Triggers that changed in the current step look for what they touch themselves.
+    enum class Kinds { All, UnchangedTriggers };
 
     Presence& Add(Collider& collider);
     void Remove(Presence& presence);
@@ -28,7 +28,7 @@ public:
 
     /// The colliders that have changed since the last step.
     const std::vector<Presence*>& Changed() const { return changed; }
-    /// Files the triggers that have not moved in this step with the resting ones again.
+    /// Files the triggers that have not changed in this step with the unchanged ones again.
     void SettleTriggers();
     void FinishStep();
 
@@ -71,21 +71,19 @@ public:
 
 private:
     /// The solids or the triggers of one layer. Kept apart, a crowd costs nothing to those who are not looking for it.
-    /// Moving triggers have shelves of their own, since they look for what they touch themselves.
+    /// Triggers that changed in this step have shelves of their own, which a solid's search passes over.
     struct Shelf {
         int layer = 0;
         bool holdsTriggers = false;
-        bool holdsMovers = false;
+        bool holdsChanged = false;
         b2DynamicTree tree;
 
-        bool Holds(Kinds kinds) const {
-            return kinds == Kinds::All || (holdsTriggers && (kinds == Kinds::Triggers || !holdsMovers));
-        }
+        bool Holds(Kinds kinds) const { return kinds == Kinds::All || (holdsTriggers && !holdsChanged); }
     };
 
     b2DynamicTree& TreeFor(const Presence& presence);
-    /// Files the leaves where they now belong. Their boxes stretch the way that the collider has just moved, so
-    /// that a walker is not filed anew at every step.
+    /// Files the leaves where they now belong, each with the box that it swept in this step. Boxes also stretch the
+    /// way that the collider went since it was last filed, so that a walker is not filed anew every few steps.
     void Shelve(Presence& presence, b2Vec2 shift = b2Vec2_zero);
     void Refresh(Presence& presence);
     void GrowLeaves(Presence& presence);
@@ -95,7 +93,7 @@ private:
     std::unordered_map<std::uint64_t, Presence> presences;
     std::vector<Presence*> stale;
     std::vector<Presence*> changed;
-    std::vector<Presence*> movingTriggers;
+    std::vector<Presence*> changedTriggers;
     std::uint64_t lastId = 0;
 };
 

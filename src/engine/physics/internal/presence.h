@@ -17,6 +17,9 @@ namespace engine::physics {
 
 struct Presence;
 
+/// A longer move in one step is a jump to a new place, which touches nothing on its way.
+constexpr float kLongestTravel = 1.5f;
+
 /// One piece of a collider, as a leaf of one of the index's trees.
 struct Leaf {
     Presence* owner = nullptr;
@@ -56,13 +59,20 @@ struct Presence {
     bool needsShapes = true;  ///< It has changed in more than its pose.
     bool hasChanged = false;  ///< It has changed since the last step, so its contacts must be looked for again.
     bool hasEverMoved = false;
-    bool isShelvedAsMoving = false;          ///< It is listed with the moving triggers.
-    std::optional<b2Transform> steppedPose;  ///< Where the last step left it.
+    bool isShelvedAsChanged = false;         ///< It is listed with the triggers that changed in this step.
+    std::optional<b2Transform> steppedPose;  ///< Where the last step left it; none while it had no leaves.
     /// Kept with the rest, which a step has just read, rather than in a table of the simulation's own.
     std::optional<Solid> solid;
 
     /// Scenery has no body and has never moved. It does not notice other scenery.
     bool IsScenery() const { return !body && !hasEverMoved; }
+
+    /// How far it has come since the last step.
+    b2Vec2 Travel() const {
+        if (!steppedPose) return b2Vec2_zero;
+        const b2Vec2 travel = pose.p - steppedPose->p;
+        return travel.Length() <= kLongestTravel ? travel : b2Vec2_zero;
+    }
 };
 
 inline PlacedPiece Leaf::Placed() const {

@@ -5,14 +5,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/internal/fixtures.h"
+#include "engine/physics/internal/presence.h"
 
 namespace engine::physics {
 namespace {
 
 /// Less than this is rounding, picked up on the way through a parent's pose.
 constexpr float kLeastLift = 1e-4f;
-/// A longer shift is a jump to a new place, and says nothing of where the body goes next.
-constexpr float kLongestGlide = 1.5f;
 
 b2BodyType TwinType(BodyType type) {
     return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -67,7 +66,7 @@ b2Vec2 Rigid::Place() {
     if (!changesType && object.Position() == knownPosition && object.Angle() == knownAngle) return b2Vec2_zero;
     const b2Vec2 shift = ToBox2D(object.Position()) - twin.GetPosition();
     const float angle = Radians(object.Angle());
-    if (!changesType && shift.Length() <= kLongestGlide) {
+    if (!changesType && shift.Length() <= kLongestTravel) {
         ForeseeGlide(twin, {ToBox2D(object.Position()), b2Rot(angle)}, shift);
     }
     twin.SetTransform(ToBox2D(object.Position()), angle);

@@ -18,6 +18,7 @@ void Space::Step() {
     index.Refresh();
 
     // Both lists are made before any handler runs, and what the handlers change belongs to the next step.
+    index.SettleTriggers();
     const std::vector<Pair> triggers = FindTriggerPairs(index, contacts.Touching(Trigger));
     const std::vector<Pair> collisions = simulation.Collisions();
     index.FinishStep();

@@ -10,25 +10,12 @@ namespace {
 
 /// Solids come to rest a little apart, and a trigger of the same size must still count that as touching.
 constexpr float kTouchingGap = b2_polygonRadius;
-/// A longer move in one step is a teleport, which touches nothing on its way.
-constexpr float kLongestTravel = 1.5f;
 /// The way of a fast collider is searched in strides of this length.
 constexpr float kStride = 0.1f;
-/// A solid that has come no further than this in a step leaves the moving triggers to find it, and they look that
-/// much further round themselves. A crowd walking through bullets then costs only the bullets' searches.
-constexpr float kShortTravel = 0.2f;
 
-/// How far a collider has come since the last step.
-b2Vec2 Travel(const Presence& presence) {
-    if (!presence.steppedPose) return b2Vec2_zero;
-    const b2Vec2 travel = presence.pose.p - presence.steppedPose->p;
-    return travel.Length() <= kLongestTravel ? travel : b2Vec2_zero;
-}
-
-/// Where a leaf may have touched something on its way, and how far round it to look.
-b2AABB SweptBounds(const Leaf& leaf, b2Vec2 travel, float reach) {
+b2AABB SweptBounds(const Leaf& leaf, b2Vec2 travel) {
     const b2AABB now = leaf.piece.Bounds(leaf.owner->pose);
-    const b2Vec2 rim{reach, reach};
+    const b2Vec2 rim{kTouchingGap, kTouchingGap};
     return {b2Min(now.lowerBound, now.lowerBound - travel) - rim, b2Max(now.upperBound, now.upperBound - travel) + rim};
 }
 
@@ -41,7 +28,7 @@ bool CanReport(const Presence& a, const Presence& b) {
 
 /// Whether two leaves that are apart now touched on their way here.
 bool PassedThrough(const Leaf& a, const Leaf& b, float gapNow) {
-    const b2Vec2 travel = Travel(*a.owner) - Travel(*b.owner);
+    const b2Vec2 travel = a.owner->Travel() - b.owner->Travel();
     const float length = travel.Length();
     PlacedPiece earlier = a.Placed();
     float back = std::max(gapNow, kStride);
@@ -56,14 +43,11 @@ bool PassedThrough(const Leaf& a, const Leaf& b, float gapNow) {
 
 void FindPairsOf(const Leaf& leaf, const ColliderIndex& index, const std::vector<Pair>& before,
                  std::vector<Pair>& found) {
-    using enum ColliderIndex::Kinds;
     const Presence& own = *leaf.owner;
-    const bool isTrigger = own.collider.IsTrigger();
-    const b2Vec2 travel = Travel(own);
-    const auto kinds = isTrigger ? All : travel.Length() <= kShortTravel ? RestingTriggers : Triggers;
-    const float reach = isTrigger ? kTouchingGap + kShortTravel : kTouchingGap;
+    // Every leaf is filed with the box that it swept, so a changed trigger finds whatever it met on the way itself.
+    const auto kinds = own.collider.IsTrigger() ? ColliderIndex::Kinds::All : ColliderIndex::Kinds::UnchangedTriggers;
     const LayerMask layers = Physics::Layers().MetBy(own.collider.Owner().Layer());
-    index.ForEachNear(SweptBounds(leaf, travel, reach), layers, kinds, [&](const Leaf& other) {
+    index.ForEachNear(SweptBounds(leaf, own.Travel()), layers, kinds, [&](const Leaf& other) {
         if (!CanReport(own, *other.owner)) return;
         const Pair pair{own, *other.owner};
         if (!found.empty() && found.back() == pair) return;
@@ -78,7 +62,6 @@ void FindPairsOf(const Leaf& leaf, const ColliderIndex& index, const std::vector
 }  // namespace
 
 std::vector<Pair> FindTriggerPairs(ColliderIndex& index, const std::vector<Pair>& before) {
-    index.SettleTriggers();
     std::vector<Pair> found;
     std::ranges::copy_if(before, std::back_inserter(found), [&](Pair pair) {
         return !index.Find(pair.first)->hasChanged && !index.Find(pair.second)->hasChanged;
