@@ -18,7 +18,7 @@ Vec2 Unsigned(Vec2 size) {
 
 DESCRIBE(Collider, ORDER(-100), PROPERTY(isTrigger, IsTrigger, SetTrigger), PROPERTY(offset, Offset, SetOffset),
          PROPERTY(friction, Friction, SetFriction), PROPERTY(bounce, Bounce, SetBounce),
-         PROPERTY(isOneWay, IsOneWay, SetOneWay));
+         PROPERTY(isOneWay, IsOneWay, SetOneWay), PROPERTY(passesThrough, PassesThrough, SetPassesThrough));
 DESCRIBE(BoxCollider, BASE(Collider), PROPERTY(size, Size, SetSize));
 DESCRIBE(CircleCollider, BASE(Collider), PROPERTY(radius, Radius, SetRadius));
 DESCRIBE(CapsuleCollider, BASE(Collider), PROPERTY(size, Size, SetSize), PROPERTY(isFaceted, IsFaceted, SetFaceted));
@@ -42,6 +42,12 @@ Rect Collider::Bounds() const {
     }
     if (!bounds) return {Position(), Position()};
     return {physics::FromBox2D(bounds->lowerBound), physics::FromBox2D(bounds->upperBound)};
+}
+
+void Collider::SetPassesThrough(LayerMask value) {
+    if (value == passesThrough) return;
+    passesThrough = value;
+    if (presence) physics::Space::Current().Refilter(*presence);
 }
 
 void Collider::MarkReshaped() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/shape.h"
 
 namespace engine {
@@ -35,6 +36,10 @@ public:
     /// Holds up what lands on top, and lets through what comes from below or from the side.
     bool IsOneWay() const { return isOneWay; }
     void SetOneWay(bool value) { isOneWay = value; }
+    /// Layers that it passes through whatever the collision matrix says, for a sensor that has no business with
+    /// a crowd it stands in.
+    LayerMask PassesThrough() const { return passesThrough; }
+    void SetPassesThrough(LayerMask value);
 
     /// Whether it is of exactly this kind: `other.Is<CircleCollider>()`.
     template <class Kind>
@@ -80,6 +85,7 @@ private:
 
     bool isTrigger = false;
     bool isOneWay = false;
+    LayerMask passesThrough;
     Vec2 offset;
     float friction = 0.4f;
     float bounce = 0;

@@ -30,11 +30,17 @@ public:
     static LayerMask FromContent(const Node& node);
 
     constexpr bool Has(int layer) const { return (bits & Bit(layer)) != 0; }
+    constexpr bool operator==(const LayerMask&) const = default;
     constexpr void Set(int layer, bool isIn) { bits = isIn ? bits | Bit(layer) : bits & ~Bit(layer); }
     /// The layers that are not in it.
     constexpr LayerMask Rest() const {
         LayerMask rest;
         rest.bits = ~bits;
+        return rest;
+    }
+    constexpr LayerMask Without(LayerMask other) const {
+        LayerMask rest;
+        rest.bits = bits & ~other.bits;
         return rest;
     }
 

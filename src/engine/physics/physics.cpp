@@ -55,7 +55,9 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 bool Physics::CanTouch(const Collider& a, const Collider& b) {
     if (a.ignored.size() > b.ignored.size()) return CanTouch(b, a);
-    return !Layers().Ignores(a.Owner().Layer(), b.Owner().Layer()) &&
+    const int layerA = a.Owner().Layer();
+    const int layerB = b.Owner().Layer();
+    return !Layers().Ignores(layerA, layerB) && !a.passesThrough.Has(layerB) && !b.passesThrough.Has(layerA) &&
            std::ranges::none_of(a.ignored, [&](const Ref<Collider>& entry) { return entry.Get() == &b; });
 }
 

@@ -53,7 +53,7 @@ public:
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     /// Changes the collision matrix.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    /// Whether the matrix and the ignored pairs allow a contact.
+    /// Whether the matrix, the layers that each passes through and the ignored pairs allow a contact.
     static bool CanTouch(const Collider& a, const Collider& b);
     static const LayerTable& Layers();
 

@@ -257,6 +257,30 @@ TEST_F(Contacts, FollowTheMatrixButNotALayerHeldForAMoment) {
     EXPECT_THAT(LogOf(ball).Take(), ElementsAre("trigger enter Zone", "hit enter Floor"));
 }
 
+TEST_F(Contacts, PassOverTheLayersThatAColliderPassesThrough) {
+    MakeFloor();
+    const Thing feet = Make("Feet", "at: [4, 0.6], BoxCollider: {isTrigger: true, passesThrough: [2]}");
+    const Thing ball = Make("Ball", "at: [4, 3], Body: {}, CircleCollider: {radius: 0.2}");
+    const Thing ghost = Make("Ghost", "at: [0, 0.5], layer: 2, Body: {}, CircleCollider: {}");
+    const Thing wisp = Make("Wisp", "at: [4, 6], Body: {}, CircleCollider: {passesThrough: [0]}");
+    RunSteps(100);
+    EXPECT_THAT(LogOf(feet).entries, ElementsAre("trigger enter Ball"));
+    EXPECT_THAT(LogOf(ball).entries, ElementsAre("trigger enter Feet", "hit enter Floor"));
+    EXPECT_THAT(LogOf(ghost).entries, ElementsAre("hit enter Floor"));
+    EXPECT_THAT(LogOf(wisp).entries, IsEmpty());
+    EXPECT_LT(wisp->Position().y, -3);
+
+    // Walked onto the ghost, and then told to meet it after all.
+    for (int step = 0; step < 40; ++step) {
+        feet->SetPosition(feet->Position() - Vec2{0.1f, 0});
+        RunSteps();
+    }
+    EXPECT_THAT(LogOf(feet).Take(), ElementsAre("trigger enter Ball", "trigger exit Ball"));
+    ColliderOf(feet).SetPassesThrough({});
+    RunSteps();
+    EXPECT_THAT(LogOf(feet).Take(), ElementsAre("trigger enter Ghost"));
+}
+
 TEST_F(Contacts, APairIgnoredInsideAContactStaysIgnored) {
     const Thing floor = MakeFloor();
     const Thing ball = Make("Ball", kBall);

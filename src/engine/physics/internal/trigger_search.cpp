@@ -46,7 +46,8 @@ void FindPairsOf(const Leaf& leaf, const ColliderIndex& index, const std::vector
     const Presence& own = *leaf.owner;
     // Every leaf is filed with the box that it swept, so a changed trigger finds whatever it met on the way itself.
     const auto kinds = own.collider.IsTrigger() ? ColliderIndex::Kinds::All : ColliderIndex::Kinds::UnchangedTriggers;
-    const LayerMask layers = Physics::Layers().MetBy(own.collider.Owner().Layer());
+    const LayerMask layers =
+        Physics::Layers().MetBy(own.collider.Owner().Layer()).Without(own.collider.PassesThrough());
     index.ForEachNear(SweptBounds(leaf, own.Travel()), layers, kinds, [&](const Leaf& other) {
         if (!CanReport(own, *other.owner)) return;
         const Pair pair{own, *other.owner};
