@@ -20,8 +20,9 @@ const ColliderIndex& CurrentIndex() {
     return index;
 }
 
-void ForEachCandidate(const b2AABB& area, LayerMask mask, FunctionRef<void(const Leaf&)> visit) {
-    CurrentIndex().ForEachNear(area, mask, ColliderIndex::Kinds::All, visit);
+void ForEachCandidate(const b2AABB& area, LayerMask mask, FunctionRef<void(const Leaf&)> visit,
+                      Order order = Order::Rightwards) {
+    CurrentIndex().ForEachNear(area, mask, ColliderIndex::Kinds::All, visit, order);
 }
 
 bool Reaches(const PlacedPiece& area, const Leaf& leaf) {
@@ -70,7 +71,7 @@ Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
         return b2AABB{b2Min(probe.origin, end) - rim, b2Max(probe.origin, end) + rim};
     };
     b2AABB area = areaUpTo(length);
-    ForEachCandidate(area, mask, [&](const Leaf& leaf) {
+    const auto consider = [&](const Leaf& leaf) {
         if (leaf.owner->object == passing) return;
         // A cast from within a crowd starts inside many at once, and only an older one can still come first.
         if (nearest && nearest.distance == 0 && nearestId <= leaf.owner->id) return;
@@ -82,7 +83,9 @@ Hit Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float length,
         nearestId = leaf.owner->id;
         // Nothing beyond this hit matters any more, which keeps a cast into a crowd cheap.
         area = areaUpTo(impact->distance);
-    });
+    };
+    // From the origin outwards, so that the nearest hit soon narrows the search.
+    ForEachCandidate(area, mask, consider, direction.x < 0 ? Order::Leftwards : Order::Rightwards);
     return nearest;
 }
 

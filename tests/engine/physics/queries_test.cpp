@@ -52,6 +52,27 @@ TEST_F(Queries, SeeTheNearestAndEveryChangeAtOnce) {
     EXPECT_EQ(seen(LayerMask::Of({9})), "nothing");
 }
 
+TEST_F(Queries, MeetTheNearestEitherWayInAFileOfThingsOnLongGroundAndFarOut) {
+    for (int i = 0; i < 20; ++i)
+        Make(fmt::format("Box{}", i), fmt::format("at: [{}, 0], BoxCollider: {{size: [0.3, 1]}}", 0.5f * i));
+    Make("Ground", "at: [0, -1], BoxCollider: {size: [300, 1]}");
+    Make("Plank", "at: [0, 3], BoxCollider: {size: [10, 0.2]}");
+    const Thing far = Make("Far", "at: [30000, 0], CircleCollider: {}");
+    const auto seen = [](Vec2 from, Vec2 way) {
+        const Hit hit = Physics::Raycast(from, way, 100);
+        return hit ? fmt::format("{} {:.2f}", hit.collider->Owner().name, hit.distance) : "nothing";
+    };
+    const std::vector<std::tuple<Vec2, Vec2, std::string>> casts{
+        {{4.25f, 0}, kRight, "Box9 0.10"}, {{4.25f, 0}, kLeft, "Box8 0.10"}, {{1.7f, 0}, kRight, "Box4 0.15"},
+        {{2.3f, 0}, kLeft, "Box4 0.15"},   {{-1, 0}, kRight, "Box0 0.85"},   {{20, 0}, kLeft, "Box19 10.35"},
+        {{3.1f, 5}, kDown, "Plank 1.90"},  {{30, 2}, kDown, "Ground 2.50"},  {{-20, 3}, kRight, "Plank 15.00"},
+        {{20, 3}, kLeft, "Plank 15.00"},   {{29990, 0}, kRight, "Far 9.50"}, {{30010, 0}, kLeft, "Far 9.50"},
+    };
+    for (const auto& [from, way, expected] : casts) EXPECT_EQ(seen(from, way), expected) << from.x << " " << way.x;
+    EXPECT_EQ(Physics::OverlapCircle({30000, 0}, 0.1f), far->Get<Collider>());
+    EXPECT_THAT(Physics::OverlapBoxAll({{-0.2f, -0.2f}, {1.2f, 3.2f}}), testing::SizeIs(4));
+}
+
 TEST_F(Queries, ALookerSeesPastItsOwnCollidersButNotPastItsParts) {
     const Thing looker =
         Make("Looker", "Body: {}, CapsuleCollider: {}, children: {Arm: {at: [3, 0], BoxCollider: {}}}");

@@ -86,7 +86,6 @@ void ColliderIndex::Refresh(Presence& presence) {
         presence.needsShapes = true;
         return;
     }
-    const b2Vec2 lastPlace = presence.pose.p;
     presence.pose = PoseOf(object);
     if (const auto& before = presence.steppedPose) {
         presence.hasEverMoved |= before->p != presence.pose.p || before->q.GetXAxis() != presence.pose.q.GetXAxis();
@@ -95,39 +94,37 @@ void ColliderIndex::Refresh(Presence& presence) {
         DropLeaves(presence);
         GrowLeaves(presence);
     }
-    const b2Vec2 shift = presence.pose.p - lastPlace;
-    Shelve(presence, shift.Length() <= kLongestTravel ? shift : b2Vec2_zero);
+    Shelve(presence);
 }
 
-b2DynamicTree& ColliderIndex::TreeFor(const Presence& presence) {
+Columns& ColliderIndex::ShelfFor(const Presence& presence) {
     const int layer = presence.collider.Owner().Layer();
     const bool isTrigger = presence.collider.IsTrigger();
     const bool isChanged = isTrigger && presence.hasChanged;
     for (Shelf& shelf : shelves) {
         if (shelf.layer == layer && shelf.holdsTriggers == isTrigger && shelf.holdsChanged == isChanged) {
-            return shelf.tree;
+            return shelf.columns;
         }
     }
     Shelf& shelf = shelves.emplace_back();
     shelf.layer = layer;
     shelf.holdsTriggers = isTrigger;
     shelf.holdsChanged = isChanged;
-    return shelf.tree;
+    return shelf.columns;
 }
 
-void ColliderIndex::Shelve(Presence& presence, b2Vec2 shift) {
+void ColliderIndex::Shelve(Presence& presence) {
     const bool isChanged = presence.collider.IsTrigger() && presence.hasChanged;
     if (isChanged && !std::exchange(presence.isShelvedAsChanged, true)) changedTriggers.push_back(&presence);
-    b2DynamicTree& tree = TreeFor(presence);
+    Columns& columns = ShelfFor(presence);
     for (Leaf& leaf : presence.leaves) {
         const b2AABB bounds = SweptBox(leaf);
-        if (leaf.tree == &tree) {
-            tree.MoveProxy(leaf.proxy, bounds, shift);
+        if (leaf.columns == &columns) {
+            columns.Move(leaf, bounds);
             continue;
         }
-        if (leaf.tree) leaf.tree->DestroyProxy(leaf.proxy);
-        leaf.tree = &tree;
-        leaf.proxy = tree.CreateProxy(bounds, &leaf);
+        if (leaf.columns) leaf.columns->Remove(leaf);
+        columns.Insert(leaf, bounds);
     }
 }
 
@@ -141,7 +138,9 @@ void ColliderIndex::GrowLeaves(Presence& presence) {
 }
 
 void ColliderIndex::DropLeaves(Presence& presence) {
-    for (const Leaf& leaf : presence.leaves) leaf.tree->DestroyProxy(leaf.proxy);
+    for (Leaf& leaf : presence.leaves) {
+        if (leaf.columns) leaf.columns->Remove(leaf);
+    }
     presence.leaves.clear();
 }
 

@@ -39,32 +39,25 @@ public:
     /// Calls `visit(const Leaf&)` for each leaf of those layers and that kind that may reach into an area.
     /// The area may be narrowed meanwhile, which cuts the search short.
     template <class Visit>
-    void ForEachNear(const b2AABB& area, LayerMask layers, Kinds kinds, Visit visit) const {
-        FindNear(area, layers, kinds, [&](const Leaf& leaf) {
-            visit(leaf);
-            return false;
-        });
+    void ForEachNear(const b2AABB& area, LayerMask layers, Kinds kinds, Visit visit,
+                     Order order = Order::Rightwards) const {
+        FindNear(
+            area, layers, kinds,
+            [&](const Leaf& leaf) {
+                visit(leaf);
+                return false;
+            },
+            order);
     }
 
     /// As `ForEachNear`, but stops at the first leaf for which `found(const Leaf&)` is true, and tells whether
     /// there was one.
     template <class Found>
-    bool FindNear(const b2AABB& area, LayerMask layers, Kinds kinds, Found found) const {
-        struct Visitor {
-            const b2DynamicTree& tree;
-            Found& found;
-            bool hasFound = false;
-
-            bool QueryCallback(int proxy) {
-                hasFound = found(*static_cast<const Leaf*>(tree.GetUserData(proxy)));
-                return !hasFound;
-            }
-        };
+    bool FindNear(const b2AABB& area, LayerMask layers, Kinds kinds, Found found,
+                  Order order = Order::Rightwards) const {
         for (const Shelf& shelf : shelves) {
             if (!layers.Has(shelf.layer) || !shelf.Holds(kinds)) continue;
-            Visitor visitor{shelf.tree, found};
-            shelf.tree.Query(&visitor, area);
-            if (visitor.hasFound) return true;
+            if (shelf.columns.FindNear(area, order, found)) return true;
         }
         return false;
     }
@@ -76,15 +69,14 @@ private:
         int layer = 0;
         bool holdsTriggers = false;
         bool holdsChanged = false;
-        b2DynamicTree tree;
+        Columns columns;
 
         bool Holds(Kinds kinds) const { return kinds == Kinds::All || (holdsTriggers && !holdsChanged); }
     };
 
-    b2DynamicTree& TreeFor(const Presence& presence);
-    /// Files the leaves where they now belong, each with the box that it swept in this step. Boxes also stretch the
-    /// way that the collider went since it was last filed, so that a walker is not filed anew every few steps.
-    void Shelve(Presence& presence, b2Vec2 shift = b2Vec2_zero);
+    Columns& ShelfFor(const Presence& presence);
+    /// Files the leaves where they now belong, each with the box that it swept in this step.
+    void Shelve(Presence& presence);
     void Refresh(Presence& presence);
     void GrowLeaves(Presence& presence);
     void DropLeaves(Presence& presence);

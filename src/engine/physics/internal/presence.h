@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/internal/columns.h"
 #include "engine/physics/internal/piece.h"
 
 namespace engine {
@@ -24,8 +25,8 @@ constexpr float kLongestTravel = 1.5f;
 struct Leaf {
     Presence* owner = nullptr;
     Piece piece;
-    int proxy = b2_nullNode;
-    b2DynamicTree* tree = nullptr;  ///< The one that holds `proxy`.
+    Columns* columns = nullptr;  ///< Those of the shelf that holds it.
+    ColumnSpan span;
 
     PlacedPiece Placed() const;
 };
