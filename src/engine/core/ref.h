@@ -23,10 +23,15 @@ private:
     friend class Handle;
 
     /// A slot is reused under a new generation, which is how old handles to it come to read as empty.
+    /// Packed into twelve bytes rather than sixteen: a crowd's handles are followed many times a frame, and the table
+    /// is among the largest things that a frame reads.
+#pragma pack(push, 4)
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 0;
     };
+#pragma pack(pop)
+    static_assert(sizeof(Slot) == 12);
 
     static constexpr std::uint32_t kNoSlot = 0;
     static inline std::vector<Slot> slots{Slot{nullptr, 0}};
