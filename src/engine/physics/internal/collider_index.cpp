@@ -133,7 +133,7 @@ void ColliderIndex::GrowLeaves(Presence& presence) {
     presence.needsShapes = false;
     ++presence.shapeVersion;
     for (const Piece& piece : PiecesOf(presence.collider.Shapes(presence.scale))) {
-        presence.leaves.push_back({&presence, piece});
+        presence.leaves.push_back({.owner = &presence, .piece = piece});
     }
 }
 

@@ -102,7 +102,7 @@ float Gap(const PlacedPiece& a, const PlacedPiece& b) {
 // A convex piece lies wholly behind the tangent at its closest point, so the probe can safely advance up to that
 // tangent and look again. A flat side is reached in one advance, a round one in a few.
 std::optional<Impact> Probe::Against(const PlacedPiece& target) const {
-    const Piece centre{.corners = {b2Vec2_zero}, .count = 1};
+    const Piece centre{.count = 1, .corners = {b2Vec2_zero}};
     Impact impact{.point = origin, .normal = -direction};
     for (int advance = 0; advance < kMaxProbeAdvances; ++advance) {
         const b2Vec2 position = origin + impact.distance * direction;

@@ -31,11 +31,12 @@ inline b2Vec2 SaneOrZero(Vec2 vector) {
     return {SaneOrZero(vector.x), SaneOrZero(vector.y)};
 }
 
-/// A checked shape in the form that Box2D measures distances on.
+/// A checked shape in the form that Box2D measures distances on. The count and radius come before the corners: most
+/// pieces have few corners, and what a search reads of one then shares a cache line with the rest of its leaf.
 struct Piece {
-    std::array<b2Vec2, Shape::kMaxCorners> corners;
     int count = 0;
     float radius = 0;
+    std::array<b2Vec2, Shape::kMaxCorners> corners;
 
     /// Nothing for a shape that has no corners, too many, or a number that is not sane.
     static std::optional<Piece> Of(const Shape& shape);

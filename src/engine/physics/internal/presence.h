@@ -21,12 +21,12 @@ struct Presence;
 /// A longer move in one step is a jump to a new place, which touches nothing on its way.
 constexpr float kLongestTravel = 1.5f;
 
-/// One piece of a collider, as a leaf of one of the index's trees.
+/// One piece of a collider, as the index files it.
 struct Leaf {
     Presence* owner = nullptr;
-    Piece piece;
     Columns* columns = nullptr;  ///< Those of the shelf that holds it.
     ColumnSpan span;
+    Piece piece;
 
     PlacedPiece Placed() const;
 };
