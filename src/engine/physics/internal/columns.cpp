@@ -38,6 +38,13 @@ void Columns::Insert(Leaf& leaf, const b2AABB& box) {
     for (int column = span.first; column <= span.last; ++column) Column(column).push_back(entry);
 }
 
+Columns::Entry* Columns::Find(Leaf& leaf, int column) {
+    std::vector<Entry>* entries = Holding(leaf, column);
+    if (!entries) return nullptr;
+    const auto entry = std::ranges::find(*entries, &leaf, &Entry::leaf);
+    return entry == entries->end() ? nullptr : &*entry;
+}
+
 void Columns::Move(Leaf& leaf, const b2AABB& box) {
     const ColumnSpan span = SpanOf(box);
     if (span != leaf.span) {
@@ -46,25 +53,22 @@ void Columns::Move(Leaf& leaf, const b2AABB& box) {
     }
     const int last = span.IsWide() ? span.first : span.last;
     for (int column = span.first; column <= last; ++column) {
-        std::vector<Entry>* entries = Holding(leaf, column);
-        const auto entry = entries ? std::ranges::find(*entries, &leaf, &Entry::leaf) : std::vector<Entry>::iterator{};
-        if (!entries || entry == entries->end()) {
+        if (Entry* entry = Find(leaf, column)) {
+            entry->box = box;
+        } else {
             Log::Error("a leaf has gone missing from its column");
-            continue;
         }
-        entry->box = box;
     }
 }
 
 void Columns::Remove(Leaf& leaf) {
     const int last = leaf.span.IsWide() ? leaf.span.first : leaf.span.last;
     for (int column = leaf.span.first; column <= last; ++column) {
-        std::vector<Entry>* entries = Holding(leaf, column);
-        if (!entries) continue;
-        const auto entry = std::ranges::find(*entries, &leaf, &Entry::leaf);
-        if (entry == entries->end()) continue;
-        *entry = entries->back();
-        entries->pop_back();
+        Entry* entry = Find(leaf, column);
+        if (!entry) continue;
+        std::vector<Entry>& entries = *Holding(leaf, column);
+        *entry = entries.back();
+        entries.pop_back();
     }
     leaf.columns = nullptr;
 }

@@ -64,6 +64,7 @@ private:
 
     std::vector<Entry>& Column(int column);
     std::vector<Entry>* Holding(Leaf& leaf, int column);
+    Entry* Find(Leaf& leaf, int column);
     template <class Found>
     static bool Visit(const std::vector<Entry>& entries, const b2AABB& area, int column, int edge, Order order,
                       Found& found);
