@@ -29,13 +29,20 @@ bool Reaches(const PlacedPiece& area, const Leaf& leaf) {
     return Gap(area, leaf.Placed()) <= b2_epsilon;
 }
 
+/// Where the leaves that reach into a piece may be: a little beyond its bounds, since a leaf that lies flush counts.
+b2AABB SearchAround(const PlacedPiece& area) {
+    const b2AABB bounds = area.piece.Bounds(area.pose);
+    const b2Vec2 rim{b2_linearSlop, b2_linearSlop};
+    return {bounds.lowerBound - rim, bounds.upperBound + rim};
+}
+
 /// Calls `visit(const Presence&)` for each leaf that reaches into the shape, so once or more for each collider.
 template <class Visit>
 void ForEachInside(const Shape& shape, LayerMask mask, Visit visit) {
     const std::optional<Piece> piece = Piece::Of(shape);
     if (!piece) return;
     const PlacedPiece area{*piece, PoseAt(b2Vec2_zero)};
-    ForEachCandidate(piece->Bounds(area.pose), mask, [&](const Leaf& leaf) {
+    ForEachCandidate(SearchAround(area), mask, [&](const Leaf& leaf) {
         if (Reaches(area, leaf)) visit(*leaf.owner);
     });
 }
@@ -101,7 +108,7 @@ bool Physics::CheckCircle(Vec2 centre, float radius, LayerMask mask) {
     const std::optional<Piece> piece = Piece::Of({{centre}, radius});
     if (!piece) return false;
     const PlacedPiece area{*piece, PoseAt(b2Vec2_zero)};
-    return CurrentIndex().FindNear(piece->Bounds(area.pose), mask, ColliderIndex::Kinds::All,
+    return CurrentIndex().FindNear(SearchAround(area), mask, ColliderIndex::Kinds::All,
                                    [&](const Leaf& leaf) { return Reaches(area, leaf); });
 }
 
