@@ -25,6 +25,9 @@ constexpr float kYardHalfWidth = 95;
 constexpr float kForEver = 1e6f;
 /// Ten seconds of play, in which the nearer ones come to blows with the hero.
 constexpr int kFrames = 600;
+/// A shared machine has bursts of load that can slow one run by half or more; the median of five runs is what the
+/// crowd costs.
+constexpr int kRuns = 5;
 
 void SpreadAwakeEnemies(int count) {
     for (int i = 0; i < count; ++i) {
@@ -48,6 +51,13 @@ void FrameWithAwakeEnemies(benchmark::State& state) {
     state.counters["alive"] = static_cast<double>(Enemy::allEnemies.size());
 }
 
-BENCHMARK(FrameWithAwakeEnemies)->Arg(50)->Arg(200)->Arg(400)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithAwakeEnemies)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(kFrames)
+    ->Repetitions(kRuns)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
