@@ -162,7 +162,7 @@ TEST_F(Hesta, TheLeapersChargeShrugsOffHitsButItsRushEndsOnOne) {
     EXPECT_EQ(HarmDone(), 10);
     leaper->TakeDamage(9);
     EXPECT_EQ(leaper->health, leaper->maxHealth - 9);
-    EXPECT_FALSE(leaper->isRushing || leaper->disableDetector->IsActive());
+    EXPECT_FALSE(leaper->IsRushing() || leaper->disableDetector->IsActive());
 }
 
 TEST_F(Hesta, InAHardGameARushStuns) {
@@ -172,7 +172,7 @@ TEST_F(Hesta, InAHardGameARushStuns) {
         Hero().SetHealth(Hero().maxHealth);
         const Ref<RushingHesta> hesta = SpawnCharging<RushingHesta>(name, 3);
         ASSERT_TRUE(Within(2, [] { return HarmDone() > 0; })) << name;
-        EXPECT_TRUE(hesta->isRushing && Hero().isStunned()) << name;
+        EXPECT_TRUE(hesta->IsRushing() && Hero().isStunned()) << name;
         hesta->Owner().Destroy();
         ASSERT_TRUE(Within(6, [] { return !Hero().isStunned(); }));
     }
@@ -187,14 +187,14 @@ TEST_F(Hesta, ARushTurnsAtAWall) {
 
 TEST_F(Hesta, TheArmouredRushCannotBeStoppedAndThrowsTheHero) {
     const Ref<EnemyHestaDisable> armoured = SpawnCharging<EnemyHestaDisable>("enemy_hesta_disable", 3);
-    ASSERT_TRUE(Within(1.5f, [&] { return armoured->isRushing; }));
+    ASSERT_TRUE(Within(1.5f, [&] { return armoured->IsRushing(); }));
     armoured->TakeDamagePunch(9);
     armoured->TakeStun(2, {});
     EXPECT_FALSE(armoured->shieldActive || armoured->IsHurtOrStunned());
 
     ASSERT_TRUE(Within(1, [] { return Hero().Position().y > 0.5f; }));
     EXPECT_EQ(HarmDone(), 12);
-    ASSERT_TRUE(Within(2, [&] { return !armoured->isRushing; }));
+    ASSERT_TRUE(Within(2, [&] { return !armoured->IsRushing(); }));
     EXPECT_NEAR(armoured->Position().x, 3, 0.2f);
 }
 

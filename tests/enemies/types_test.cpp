@@ -115,4 +115,11 @@ TEST_F(EnemyTypes, TheStoneHandWarnsLongEnoughToBeDodged) {
     EXPECT_FALSE(hand);
 }
 
+TEST_F(EnemyTypes, APriestWhoseHandIsGoneComesToBlows) {
+    const Ref<EnemyKelvarinCaster> priest = Spawn<EnemyKelvarinCaster>("enemy_kelvarin_caster_stone", 6);
+    priest->stoneHand->Destroy();
+    EXPECT_TRUE(Within(8, [] { return HarmDone() > 0; }));
+    EXPECT_FALSE(priest->isUsingStoneHand);
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ bool EnemyHestaDisable::ChargesOrRushes() {
     } else if (Charges()) {
         return true;
     }
-    if (!isRushing) return false;
+    if (!IsRushing()) return false;
     DisableWalk();
     return true;
 }
@@ -148,7 +148,7 @@ void EnemyHestaDisable::DisableReaction() {
 }
 
 void EnemyHestaDisable::TakeDamage(int count) {
-    if (!isRushing) GuardAgainst(count);
+    if (!IsRushing()) GuardAgainst(count);
 }
 
 void EnemyHestaDisable::TakeDamagePunch(int count) {
@@ -156,7 +156,7 @@ void EnemyHestaDisable::TakeDamagePunch(int count) {
 }
 
 void EnemyHestaDisable::TakeStun(float time, Vec2 pos) {
-    if (isDead || isRushing) return;
+    if (isDead || IsRushing()) return;
     if (disableChargeDelay > 0 && disableChargeDelay < disableChargeTime) DisableSpellID3();
     Enemy::TakeStun(time, pos);
 }

@@ -67,7 +67,7 @@ bool EnemyHestaFighter::ChargesOrRushes() {
         return true;
     }
     disableChargeDelay = 0;
-    if (!isRushing) return false;
+    if (!IsRushing()) return false;
     DisableWalk();
     return true;
 }
@@ -175,7 +175,7 @@ void EnemyHestaFighter::DisableReaction(Character& character) const {
 
 void EnemyHestaFighter::TakeDamage(int count) {
     if (isDead || useJump) return;
-    if (isRushing) DisableSpellID3();
+    if (IsRushing()) DisableSpellID3();
     if (!IsCharging()) Enemy::TakeDamage(count);
 }
 
@@ -185,7 +185,7 @@ void EnemyHestaFighter::TakeDamagePunch(int count) {
 
 void EnemyHestaFighter::TakeInstantDamage(int count) {
     if (isDead) return;
-    if (isRushing) DisableSpellID3();
+    if (IsRushing()) DisableSpellID3();
     if (!IsCharging()) Enemy::TakeInstantDamage(count);
 }
 
@@ -194,7 +194,7 @@ void EnemyHestaFighter::TakeStun(float time, Vec2 pos) {
 }
 
 void EnemyHestaFighter::TakeStun(float time, Vec2 pos, float force) {
-    if (isDead || useJump || isRushing) return;
+    if (isDead || useJump || IsRushing()) return;
     if (IsCharging()) DisableSpellID3();
     Enemy::TakeStun(time, pos, force);
 }

@@ -56,7 +56,7 @@ private:
     void ComboSwing(bool notesShield);
     void Fighter();
     bool IsCharging() const { return disableChargeDelay > 0; }
-    bool IsChargingOrRushing() const { return !isDead && (IsCharging() || isRushing); }
+    bool IsChargingOrRushing() const { return !isDead && (IsCharging() || IsRushing()); }
     /// One step of the charge or the rush, if either is due.
     bool ChargesOrRushes();
     void CloseIn();

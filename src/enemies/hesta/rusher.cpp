@@ -27,9 +27,9 @@ constexpr float kWaveGrowth = 0.1f;
 }  // namespace
 
 DESCRIBE(RushingHesta, BASE(ComboHesta),
-         FIELDS(disableDetector, disableChargeTime, disableSpeed, _stage_steps, disableRate, disableDelay, earthEffect,
-                jumpEarthVolume),
-         STATE(disableChargeDelay, isRushing), METHODS(EarthVolume));
+         FIELDS(disableDetector, disableChargeTime, disableSpeed, _stage_steps, disableRate, disableDelay,
+                disableАnimationRate, earthEffect, jumpEarthVolume),
+         STATE(disableChargeDelay, disableАnimationDelay), METHODS(EarthVolume));
 
 void RushingHesta::Validate() const {
     if (_stage_steps.empty()) throw ContentError("a rush needs at least one leg");
@@ -66,7 +66,7 @@ bool RushingHesta::Charges() {
 void RushingHesta::TriggerSpellID3() {
     SetState(EnemyAnimaStates::Spell3);
     disableDelay = disableRate;
-    isRushing = true;
+    disableАnimationDelay = disableАnimationRate;
     disableDetector->SetActive(true);
     rb->SetVelocity({});
     rb->SetType(BodyType::Kinematic);
@@ -75,13 +75,14 @@ void RushingHesta::TriggerSpellID3() {
 
 void RushingHesta::DisableWalk() {
     SetState(EnemyAnimaStates::Spell3);
+    disableАnimationDelay = disableАnimationRate;
     if (_disWalkCountID < _stage_steps[_disWalkSideID]) {
         ++_disWalkCountID;
     } else {
         NextLeg();
     }
     const Vec2 course = _disWalkSideID % 2 == 0 ? kLeft : kRight;
-    if (isRushing) sp->flipX = course == kLeft;  // Only its looks: where it faces is not the rush's business.
+    if (IsRushing()) sp->flipX = course == kLeft;  // Only its looks: where it faces is not the rush's business.
     if (IsLegBlocked(course)) return NextLeg();
     const float stride = disableSpeed * GetBuffValue(EnemyBuffs::MotionSpeed) * Time::Delta();
     SetPosition(MoveTowards(Position(), Position() + course, stride));
@@ -104,7 +105,7 @@ void RushingHesta::DisableSpellID3() {
     _disWalkSideID = _disWalkCountID = 0;
     disableChargeDelay = 0;
     disableDelay = disableRate;
-    isRushing = false;
+    disableАnimationDelay = 0;
     disableDetector->SetActive(false);
     rb->SetType(BodyType::Dynamic);
     rb->SetSimulated(true);

@@ -24,7 +24,10 @@ public:
     /// The cooldown of a charge, and its countdown.
     float disableRate = 0.4f;
     float disableDelay = 0;
-    bool isRushing = false;
+    /// The rush mark, above 0 while a rush runs, and the value that each step of the rush gives it. Both names are
+    /// spelled as content knows them, with a Cyrillic capital A.
+    float disableАnimationRate = 0.4f;
+    float disableАnimationDelay = 0;
 
     // The shockwave.
     /// One wave, which must remove itself.
@@ -35,6 +38,7 @@ public:
     /// Where the waves spread from.
     engine::Vec2 stayPos;
 
+    bool IsRushing() const { return disableАnimationDelay > 0; }
     /// Starts the rush.
     void TriggerSpellID3();
     /// Ends the charge or the rush.

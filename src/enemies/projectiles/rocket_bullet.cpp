@@ -39,6 +39,7 @@ void RocketBullet::ShotLayer() {
 void RocketBullet::OnPhysicsStep() {
     if (!init || !IsHeroFree() || IsPlaySuspended()) return;
     lifeTime -= Time::Delta();
+    if (targetObject && !target) Log::Info("a rocket's target is gone");
     if (lifeTime <= 0 || (targetObject && !target)) return Explode();
 
     Steer();
@@ -54,7 +55,7 @@ Vec2 RocketBullet::Destination(float heightOnTarget) const {
 }
 
 bool RocketBullet::SeesGroundAhead() {
-    const Hit ahead = Physics::Raycast(Position(), Owner().Up(), kLookAhead, kRayLayers, &Owner());
+    const Hit ahead = Physics::Raycast(Position(), Owner().Up(), kLookAhead, kAllLayers, &Owner());
     ShotLayer();
     return IsTagged(ahead.collider, kGroundTag);
 }
@@ -67,7 +68,10 @@ void RocketBullet::Steer() {
 
 void RocketBullet::OnTriggerEnter(Collider& other) {
     if (hasExploded) return;
-    if (other.Get<Character>()) return ExplodeOnHero();
+    if (const Ref<Character> hero = other.Get<Character>()) {
+        if (!hero->isDead) ExplodeOnHero();
+        return;
+    }
     if (IsParriedBy(other) || other.Get<AbstractBullet>()) Explode();
 }
 

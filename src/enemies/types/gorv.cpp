@@ -41,7 +41,10 @@ void EnemyGorv::OnPhysicsStep() {
 }
 
 void EnemyGorv::Decide() {
-    if (useBird) return GorvShot();
+    if (useBird) {
+        FaceToTarget();
+        return GorvShot();
+    }
     blinksDelay -= Time::Delta();
     if (HoldsDuringCooldown(fireDelay, animationDelay)) return;
 

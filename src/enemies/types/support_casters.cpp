@@ -115,6 +115,10 @@ void EnemyKelvarinCaster::Decide() {
     animationLock -= Time::Delta();
     if (animationLock > 0) return;
     _castTime = isUsingBurning ? _castTime - Time::Delta() : kNever;
+    if (isUsingStoneHand && !stoneHand) {
+        Log::Warning("a caster has no stone hand to raise");  // Else it would wait for one for ever.
+        isUsingStoneHand = false;
+    }
     _stoneHandDelay = isUsingStoneHand ? _stoneHandDelay - Time::Delta() : kNever;
 
     const bool mindsBurning = isUsingBurning && (_castTime <= 0 || distance() <= minDistance);
