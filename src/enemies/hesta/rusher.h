@@ -24,7 +24,7 @@ public:
     /// The cooldown of a charge, and its countdown.
     float disableRate = 0.4f;
     float disableDelay = 0;
-    /// The rush mark, above 0 while a rush runs, and the value that each step of the rush gives it. Both names are
+    /// The value that each step of a rush gives the rush mark, and the mark, above 0 while a rush runs. Both names are
     /// spelled as content knows them, with a Cyrillic capital A.
     float disableАnimationRate = 0.4f;
     float disableАnimationDelay = 0;
