@@ -39,8 +39,11 @@ void RocketBullet::ShotLayer() {
 void RocketBullet::OnPhysicsStep() {
     if (!init || !IsHeroFree() || IsPlaySuspended()) return;
     lifeTime -= Time::Delta();
-    if (targetObject && !target) Log::Info("a rocket's target is gone");
-    if (lifeTime <= 0 || (targetObject && !target)) return Explode();
+    if (targetObject && !target) {
+        Log::Info("a rocket's target is gone");
+        return Explode();
+    }
+    if (lifeTime <= 0) return Explode();
 
     Steer();
     Owner().Translate(kUp * flySpeed * Time::Delta());
